@@ -1,0 +1,7 @@
+"""The world's scenery: the backdrops of the menus and the layered arenas."""
+
+from . import backdrops
+
+
+def draw():
+    backdrops.draw()
