@@ -27,7 +27,7 @@ def charge():
 def throw():
     """A great orb let go: a shove, then a roar that recedes."""
     return drive(layers(
-        (0, 0.7, thump(240, 62, 0.07)),
+        (0, 0.5, thump(240, 62, 0.07)),
         (0, 1.0, flutter(whoosh((900, 2400, 900, 420, 240), 1.5, 0.75, 0.09, seed=23), (38, 16), 0.4)),
         (0, 0.7, struck(choir_of_saws((494, 165, 98, 70), 0.7), 0.18, attack=0.012))), 1.8)
 
@@ -53,7 +53,7 @@ def power_start():
     """An aura catching fire: a gasp, a flare, and a bright open fifth."""
     return drive(layers(
         (0, 0.6, whoosh((300, 3200), 2, 0.17, 0.85, seed=27)),
-        (0.12, 0.8, thump(190, 55, 0.13)),
+        (0.12, 0.5, thump(190, 55, 0.13)),
         (0.11, 0.9, flutter(whoosh((400, 1700, 1100, 600), 0.9, 1.2, 0.06, seed=28), 15, 0.3)),
         (0.12, 0.7, struck(band(choir_of_saws(164.8, 1.3), (500, 2600, 1400), 1.2), 0.5, attack=0.02)),
         *((0.14 + 0.06 * step, 0.14, chime(pitch, 0.17, (1, 2.01, 3)))

@@ -33,11 +33,11 @@ SOAR = """B4:3 D5 G5:4 | E5:3 C#5 A4:2 E5:2 | F#5:3 E5 C#5:2 A4:2 | D5:3 C#5 B4:
 UNDER_SOAR = """G4:4 D4 G4 B4:2 | A4:4 E4:4 | A4:4 F#4:4 | F#4:4 D4 E4 F#4:2 |
                 G4:4 B4:4 | A4:4 E4 A4 C#5:2 | Bb4:4 C5:4 | A4:7 r"""
 
-BREEZE = {KICK: "x...", SHAKER: "xoxoxoxo"}
-WALK = {KICK: "x..ox...", RIM: ".x.x", SHAKER: "x.oo x.oo x.oo x.oo"}
-MARCH = {KICK: "X..xX...", SNARE: "..oo x... o.oo x.o.", TAMBOURINE: ".o.o", SHAKER: "xoxoxoxo"}
+BREEZE = {KICK: "x...", SHAKER: "oooooooo"}
+WALK = {KICK: "x..ox...", RIM: ".x.x", SHAKER: "o.oo o.o. o.oo o.o."}
+MARCH = {KICK: "X..xX...", SNARE: "..xo X... x.oo X.x.", TAMBOURINE: ".o.o", SHAKER: "oooooooo"}
 ARRIVAL = {**MARCH, CRASH: "x"}
-ROLL = {KICK: "x.x.", SNARE: "o.o. o.oo oooo xxxx"}
+ROLL = {KICK: "x.x.", SNARE: "o.o. x.oo xoxo xxXX"}
 TUMBLE = {KICK: "X.x.", SNARE: "..oo x... .... ....", HIGH_TOM: ".... .... xo.. ....",
           MID_TOM: ".... .... ..xo ....", LOW_TOM: ".... .... .... x.x."}
 
