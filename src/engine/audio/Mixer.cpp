@@ -1,0 +1,88 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Fault.h"
+#include "engine/base/PerRun.h"
+#include "engine/platform/Assets.h"
+
+namespace astrion {
+namespace {
+
+int Level(const AudioSource& source) { return static_cast<int>(source.Volume() * MIX_MAX_VOLUME); }
+
+}  // namespace
+
+Mixer& Mixer::Get() { return PerRun<Mixer>(); }
+
+void Mixer::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (open) {
+    Mix_AllocateChannels(kVoices);
+  } else {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+Mixer::~Mixer() {
+  if (!open) return;
+  for (const auto& effect : effects) Mix_FreeChunk(effect.second);
+  for (const auto& track : tracks) Mix_FreeMusic(track.second);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::SetPaused(bool paused) const {
+  if (!open) return;
+  (paused ? Mix_Pause : Mix_Resume)(-1);
+  (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
+void Mixer::Load(const AudioClip& clip) {
+  const std::string asset = "audio/" + clip.name + ".ogg";
+  const std::string path = Assets::PathOf(asset);
+  if (!Assets::Exists(asset)) throw Fault("the asset " + path + " is missing");
+  if (!open || effects.contains(clip.name) || tracks.contains(clip.name)) return;
+
+  const bool loaded = clip.streamed ? (tracks[clip.name] = Mix_LoadMUS(path.c_str())) != nullptr
+                                    : (effects[clip.name] = Mix_LoadWAV(path.c_str())) != nullptr;
+  if (!loaded) throw Fault("the sound " + path + " cannot be read: " + Mix_GetError());
+}
+
+void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) {
+  if (!open) return;
+  const int repeats = looped ? -1 : 0;
+  if (clip.streamed) {
+    musicSource = &source;
+    Mix_VolumeMusic(Level(source));
+    Mix_PlayMusic(tracks.at(clip.name), repeats);
+  } else if (const int voice = Mix_GroupAvailable(-1); voice >= 0) {
+    voiceSources.at(voice) = &source;
+    Mix_Volume(voice, Level(source));
+    Mix_PlayChannel(voice, effects.at(clip.name), repeats);
+  }
+}
+
+void Mixer::Stop(const AudioSource& source) {
+  if (musicSource == &source) {
+    musicSource = nullptr;
+    Mix_HaltMusic();
+  }
+  for (int voice = 0; voice < kVoices; ++voice) {
+    if (voiceSources[voice] != &source) continue;
+    voiceSources[voice] = nullptr;
+    Mix_HaltChannel(voice);
+  }
+}
+
+void Mixer::ApplyVolume(const AudioSource& source) {
+  if (musicSource == &source) Mix_VolumeMusic(Level(source));
+  for (int voice = 0; voice < kVoices; ++voice) {
+    if (voiceSources[voice] == &source) Mix_Volume(voice, Level(source));
+  }
+}
+
+}  // namespace astrion
