@@ -5,7 +5,7 @@ import random
 from svg import WHITE, group, path
 
 from . import skies
-from .horizons import wisp
+from .horizons import puff, wisp
 from .islands import island
 from .output import write_scenery
 from .realms import AMBER, ASTRAL, CHAPTERS, DAWN, STORM, VOID
@@ -37,6 +37,8 @@ def backdrop(name, realm, isles, sun=(1200, 810), shafts=False):
         markup += skies.rays(*sun, 680, WHITE, 0.24)
     markup += skies.stars(WIDTH, 560, 110) if realm.starry else path(wisp(1150, 400, 260) + wisp(2150, 470, 220), WHITE, opacity=0.1)
     markup += "".join(group(realm.wonder(), *place) for place in WONDERS[realm.wonder])
+    if realm is STORM:
+        markup += group(puff(realm.cloud_tones, 2), 740, 130, 1.5) + group(puff(realm.cloud_tones, 5), 1880, 150, 1.3)
     markup += group(realm.bank(realm.bank_tones, 3, 30), 330, 900) + group(realm.bank(realm.bank_tones, 8, 30), 2080, 900, (-1.1, 1.1))
     for row, level in enumerate(ROW_LEVELS):
         left = row * 430

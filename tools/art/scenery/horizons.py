@@ -63,7 +63,7 @@ def _lobed_row(tones, rng, left, right, foot, gaps, bulge):
         height = _swell(rng, rise)
         corners = _repeated([(x, height(x)) for x in _spaced(rng, PERIOD, gaps)], left, right)
         outline, crescents = _scallops(corners, bulge, 0.13)
-        body = linear(0, -rise - 25, 0, 10, mix(tones[1], tones[2], dim * 0.4), tones[2])
+        body = linear(0, -rise - 25, 0, 0, mix(tones[1], tones[2], dim * 0.4), tones[2])
         base = foot if dim else 2
         markup += path(f"{outline} L{corners[-1][0]},{base} L{corners[0][0]},{base}Z", body) + path(crescents, mix(tones[0], tones[1], dim))
     return markup

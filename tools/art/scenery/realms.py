@@ -2,9 +2,11 @@
 
 from typing import Callable, NamedTuple
 
-from . import buildings, horizons, islands, props, skies
+from . import buildings, horizons, islands, motes, props, skies, terraces
 from .islands import Isle
+from .motes import Weather
 from .palette import Palette, palette
+from .terraces import Terrace
 
 
 class Realm(NamedTuple):
@@ -20,6 +22,8 @@ class Realm(NamedTuple):
     palette: Palette
     underside: Callable
     isles: list  # the landmark, the lesser building, and two of wild ground
+    terrace: Terrace
+    weather: Weather
 
 
 def _tones(*rows):
@@ -44,6 +48,8 @@ DAWN = Realm(
         Isle([(props.arch, 0, 1.4), (props.broken_column, 58, 0.8), (props.tree, -66, 1)], -36),
         Isle([(props.tree, -44, 1.2), (props.blossom, 0, 1.6), (props.tree, 54, 1)], 30),
     ],
+    terrace=Terrace(terraces.ROUND, terraces.balustrade, terraces.pennants, (props.blossom, props.beacon)),
+    weather=Weather(motes.petal, (-0.9, -0.45)),
 )
 
 VERDANT = Realm(
@@ -64,6 +70,8 @@ VERDANT = Realm(
         Isle([(props.mushroom, -8, 2), (props.mushroom, 50, 1.1), (props.mushroom, -56, 0.8), (props.fern, 20, 0.7)]),
         Isle([(props.tree, 24, 2), (props.arch, -42, 1), (props.fern, 70, 0.9)], -10),
     ],
+    terrace=Terrace(terraces.ROUND, terraces.hedge, terraces.creepers, (props.mushroom, props.tree)),
+    weather=Weather(motes.leaf, (0.6, -0.6)),
 )
 
 AMBER = Realm(
@@ -84,6 +92,8 @@ AMBER = Realm(
         Isle([(props.obelisk, 0, 1.9), (props.broken_column, 44, 1.1), (props.palm, -52, 1.2)], 34),
         Isle([(props.palm, -60, 1.1), (props.arch, -4, 1.3), (props.palm, 48, 1.5)]),
     ],
+    terrace=Terrace(terraces.CORBELLED, terraces.battlement, terraces.inlay, (props.palm, props.obelisk)),
+    weather=Weather(motes.sand, (3, -0.2)),
 )
 
 FROST = Realm(
@@ -104,6 +114,8 @@ FROST = Realm(
         Isle([(props.crystals, 0, 2.1), (props.crystals, -58, 0.9), (props.pine, 62, 0.9)]),
         Isle([(props.pine, -8, 1.8), (props.pine, -50, 1.2), (props.pine, 36, 1.3), (props.crystals, 72, 0.6)]),
     ],
+    terrace=Terrace(terraces.POINTED, terraces.balustrade, terraces.frost, (props.pine, props.crystals)),
+    weather=Weather(motes.snowflake, (-0.5, -1.1)),
 )
 
 EMBER = Realm(
@@ -124,6 +136,8 @@ EMBER = Realm(
         Isle([(props.gear, -16, 2), (props.gear, 50, 1.1), (props.brazier, -76, 0.8)], 34),
         Isle([(props.crystals, -40, 1.5), (props.brazier, 22, 1.5), (props.crystals, 68, 0.8)], -14),
     ],
+    terrace=Terrace(terraces.BRACED, terraces.chains, terraces.melt, (props.gear, props.brazier)),
+    weather=Weather(motes.spark, (0.4, 1.2)),
 )
 
 ASTRAL = Realm(
@@ -144,6 +158,8 @@ ASTRAL = Realm(
         Isle([(props.orrery, 0, 2.2), (props.beacon, -62, 0.9), (props.beacon, 62, 0.9)]),
         Isle([(props.arch, 14, 1.5), (props.crystals, -54, 1.2), (props.crystals, 70, 0.6)], 14),
     ],
+    terrace=Terrace(terraces.POINTED, terraces.wardstones, terraces.pennants, (props.orrery, props.beacon)),
+    weather=Weather(motes.spark, (0.15, 0.3)),
 )
 
 STORM = Realm(
@@ -164,6 +180,8 @@ STORM = Realm(
         Isle([(props.arch, -8, 1.4), (props.banner, 50, 1.1)]),
         Isle([(props.beacon, 0, 1.7), (props.broken_column, -54, 1.1), (props.broken_column, 46, 0.8)]),
     ],
+    terrace=Terrace(terraces.POINTED, terraces.battlement, terraces.pennants, (props.banner, props.beacon)),
+    weather=Weather(motes.raindrop, (-5, -13)),
 )
 
 VOID = Realm(
@@ -184,6 +202,8 @@ VOID = Realm(
         Isle([(props.crystals, -10, 1.9), (props.monolith, 56, 1)], -50),
         Isle([(props.arch, 0, 1.5), (props.crystals, 62, 0.8), (props.crystals, -62, 0.6)]),
     ],
+    terrace=Terrace(terraces.BRACED, terraces.wardstones, terraces.inlay, (props.crystals, props.monolith)),
+    weather=Weather(motes.spark, (-0.2, 0.5)),
 )
 
 CHAPTERS = [DAWN, VERDANT, AMBER, FROST, EMBER, ASTRAL]

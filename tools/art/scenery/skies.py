@@ -1,4 +1,4 @@
-"""Skies, and the wonders that hang in them. A wonder is drawn within WONDER_SIZE around the origin."""
+"""Skies, and the wonders that hang in them. A wonder is drawn around the origin."""
 
 import math
 import random
@@ -8,7 +8,6 @@ from svg import WHITE, ellipse, glow, group, line, linear, mix, path, polar, pol
 from .horizons import wisp
 
 WIDTH, HEIGHT = 2400, 1080
-WONDER_SIZE = (900, 560)
 
 
 def gradient(realm, bottom=HEIGHT):
@@ -89,7 +88,7 @@ def aurora():
     for phase, level, hem, top in ((2.2, 20, "#c880ff", "#5a48e0"), (0, 150, "#70ffc8", "#20a8d8")):
         for x in range(-440, 440, 20):
             left, right = (level + 62 * math.sin(u / 130 + phase) - u * 0.1 for u in (x, x + 20))
-            height, strength = 200 + 34 * math.sin(x / 23), 0.75 * math.cos((x + 10) / 900 * math.pi) ** 0.8
+            height, strength = 200 + 34 * math.sin(x / 23), 0.8 * math.cos((x + 10) / 880 * math.pi) ** 1.1
             fade = linear(0, 14, 0, -height, (0, hem, 0), (0.09, hem, strength), (0.45, top, strength * 0.4), (1, top, 0))
             slope = math.degrees(math.atan2(right - left, 20))
             markup += f'<g transform="translate({x},{left:.1f}) skewY({slope:.1f})">{path(rect(0, -height, 20, height + 14), fade)}</g>'
