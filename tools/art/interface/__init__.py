@@ -1,8 +1,10 @@
 """Every sprite of the menus, popups and the fight's HUD. assets/sprites/README.md lists them."""
 
-from . import accents, buttons, icons, panels, title
+from . import accents, buttons, challenges, emblems, hud, icons, panels, products, quests, story_map, title, tower, wheel
+
+SUBJECTS = (accents, buttons, challenges, emblems, hud, icons, panels, products, quests, story_map, title, tower, wheel)
 
 
 def draw():
-    for subject in (accents, buttons, icons, panels, title):
+    for subject in SUBJECTS:
         subject.draw()

@@ -1,5 +1,7 @@
 """Outlined, cel-shaded drawings, and the ways to place and save them."""
 
+import re
+
 import svg
 from svg import INK, WHITE, bounds, group, light, line, linear, mix, path, scaled, shade
 
@@ -60,6 +62,15 @@ def flipped(shape):
 def both_sides(markup):
     """Markup and its mirror image about x = 0."""
     return markup + group(markup, scale=(-1, 1))
+
+
+def resized(markup, x, y, scale, turn=0):
+    """Like group(), but the ink lines change far less than the drawing's size does."""
+
+    def weigh(match):
+        return match[1] + svg.number(float(match[2]) * scale**-0.7)
+
+    return group(re.sub(rf'(stroke="{INK}" stroke-width=")([\d.]+)', weigh, markup), x, y, scale, turn)
 
 
 def scatter(markup, *places):

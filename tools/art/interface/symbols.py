@@ -57,13 +57,21 @@ def trophy():
     return figure.paint(star(0, -9, 9.5, 4.2, 5), WHITE).done()
 
 
-def helmet():
-    wing = Figure().solid("M15,2 C24,0 28,-8 27,-12 C30,-16 29,-22 28,-26 C22,-22 16,-16 14,-10Z", GOLD).done()
-    figure = Figure().solid("M-19,-2 C-20,-29 20,-29 19,-2 L18,16 L0,28 L-18,16Z", "#e9f0fb", 0.14)
-    figure.flat("M-4,-25 Q0,-28 4,-25 L5,-8 L-5,-8Z", AZURE).flat("M-16,-5 L16,-5 L14,10 L0,14 L-14,10Z", "#1c1a58")
-    figure.solid("M-17,10 L0,11 L17,10 L16,18 L0,28 L-16,18Z", "#ff4d3d")
-    figure.flat("M-20,-11 L0,-6 L20,-11 L20,-4 L0,2 L-20,-4Z", GOLD).flat(star(0, -6, 6.5, 4), ENERGY, 1.4)
-    return both_sides(wing) + figure.add(both_sides(Figure().paint("M3,4 L13,1 L11,7 L4,7.5Z", ENERGY).done())).done()
+def helmet(metal="#e9f0fb", mask="#ff4d3d", eyes=ENERGY, horned=False):
+    side = Figure()
+    if horned:
+        side.solid("M15,-1 C30,-3 32,-18 25,-28 C25,-18 21,-14 13,-14Z", BONE)
+    else:
+        side.solid("M15,6 C22,5 26,1 28,-4 L24,-5 C27,-8 29,-12 29,-16 L24,-14 C27,-18 28,-23 27,-28 C21,-22 16,-17 14,-10Z", GOLD)
+        side.line("M24,-5 L19,-2 M24,-14 L19,-8", INK, 1.3)
+    eye = "M2.5,5 L12,1.5 C12,7.5 5,9 2.5,5Z"
+    figure = Figure().solid("M-18,-2 C-19,-30 19,-30 18,-2 C19,12 12,22 0,28 C-12,22 -19,12 -18,-2Z", metal, 0.14)
+    figure.gleam("M-14,-11 Q-12,-18 -6,-20", 1).solid("M0,-28 C5,-24 5,-16 3,-8 L-3,-8 C-5,-16 -5,-24 0,-28Z", mask if horned else AZURE)
+    figure.flat("M-15,-5 L15,-5 C16,6 12,12 0,16 C-12,12 -16,6 -15,-5Z", "#1c1a58", 1.4).paint(eye + flipped(eye), eyes)
+    figure.solid("M-17,8 Q-9,13 0,10 Q9,13 17,8 C16,17 9,24 0,28 C-9,24 -16,17 -17,8Z", mask)
+    figure.paint("M-10,16 Q0,20 10,16 Q0,23 -10,16Z", shade(shade(mask)), 0.7)
+    figure.solid("M-19,-11 L0,-6 L19,-11 L19,-4 L0,2 L-19,-4Z", GOLD, 0.14).flat(star(0, -6, 6.5, 3.6), eyes, 1.4)
+    return both_sides(side.done()) + figure.done()
 
 
 def shop():

@@ -1,6 +1,6 @@
 """The title screen's set pieces: the logo and the heroes' pedestals."""
 
-from svg import ENERGY, GOLD, INK, WHITE, ellipse, group, path, scaled, shade, shifted, star, turned, warp, write_sprite
+from svg import ENERGY, GOLD, INK, WHITE, ellipse, group, light, path, points, polyline, scaled, shade, shifted, star, turned, warp, write_sprite
 
 from .figure import Figure, both_sides, glints
 from .lettering import gilded, word
@@ -41,11 +41,33 @@ def _logo():
     )
 
 
+def floating_rock():
+    """The crag that hangs under a platform 184 units wide, from y = 20 to 124."""
+    spurs = (  # back to front: the lit side, then the side in shadow
+        ("M-92,20 L-86,44 L-76,50 L-66,74 L-60,46 L-64,20Z", "L-52,58 L-40,52 L-36,20 L-64,20 L-60,46"),
+        ("M40,20 L44,52 L56,58 L66,78 L68,48 L66,20Z", "L76,54 L86,44 L92,20 L66,20 L68,48"),
+        ("M-34,20 L-28,84 L-14,94 L0,124 L4,88 L-2,20Z", "L14,98 L28,86 L36,20 L-2,20 L4,88"),
+        ("M-62,20 L-56,58 L-46,66 L-34,98 L-31,62 L-36,20Z", "L-22,72 L-12,62 L-6,20 L-36,20 L-31,62"),
+        ("M0,20 L6,56 L18,64 L32,94 L34,58 L28,20Z", "L42,68 L52,56 L58,20 L28,20 L34,58"),
+    )
+    crag = Figure(outline=7, inner_line=1.4)
+    for lit, far_side in spurs:
+        tip = max(points(lit), key=lambda point: point[1])
+        shadow = f"{polyline([tip])} {far_side}Z"
+        crag.flat(lit + shadow, INK, 2.8).paint(shadow, downward(20, 120, "#54468e", ROCK))
+        crag.paint(lit, downward(24, 110, "#8a6aa0", "#d8a48c", "#a97fa0"))
+    return crag
+
+
+def island(turf="#5cc46a"):
+    """A floating rock under a lawn that is centred on (0, 10)."""
+    fringe = "".join(f" Q{x + 13},{48 - abs(x + 13) * .2} {x},{32 - abs(x) * .2}" for x in range(78, -105, -26))
+    figure = floating_rock().flat(f"M-104,11 C-100,-16 100,-16 104,11{fringe}Z", shade(turf))
+    return figure.paint(ellipse(0, 9, 100, 17), across(-100, 100, light(turf, 0.6), turf)).done()
+
+
 def _pedestal(stone, shadow, trim, pool, rune):
-    figure = Figure(outline=7, inner_line=2.2)
-    figure.flat("M-92,20 L-76,58 L-56,62 L-42,92 L-22,88 L0,124 L24,86 L44,90 L58,58 L76,54 L92,20Z", ROCK)
-    facets = "M-90,21 L-75,56 L-58,60 L-50,30Z M-46,30 L-41,89 L-24,85 L-12,34Z M-6,36 L-14,96 L0,121 L12,36Z"
-    figure.paint(facets + " M30,34 L28,84 L42,87 L46,34Z", "#a97fa0")
+    figure = floating_rock()
     drum = across(-110, 110, shadow, stone, stone, shadow, shade(shadow))
     figure.flat("M-112,4 L-108,26 C-80,56 80,56 108,26 L112,4Z", drum).flat(ellipse(0, 4, 112, 27), trim)
     figure.flat("M-96,-6 L-96,3 C-90,31 90,31 96,3 L96,-6Z", drum)
