@@ -1,6 +1,20 @@
 """Every sprite of the menus, popups and the fight's HUD. assets/sprites/README.md lists them."""
 
-from . import accents, buttons, challenges, emblems, hud, icons, panels, products, quests, story_map, title, tower, wheel
+from . import (
+    accents,
+    buttons,
+    challenges,
+    emblems,
+    hud,
+    icons,
+    panels,
+    products,
+    quests,
+    story_map,
+    title,
+    tower,
+    wheel,
+)
 
 SUBJECTS = (accents, buttons, challenges, emblems, hud, icons, panels, products, quests, story_map, title, tower, wheel)
 

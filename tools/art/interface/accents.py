@@ -8,7 +8,9 @@ from .palette import AZURE, GILT, TONES, downward
 
 def rays(radius, colour=WHITE, opacity=1, count=14):
     step = 360 / count
-    wedges = (polygon([(0, 0), polar(0, 0, radius, i * step), polar(0, 0, radius, (i + 0.45) * step)]) for i in range(count))
+    wedges = (
+        polygon([(0, 0), polar(0, 0, radius, i * step), polar(0, 0, radius, (i + 0.45) * step)]) for i in range(count)
+    )
     fade = radial(0, 0, radius, (0, colour, opacity), (0.45, colour, opacity * 0.55), (0.98, colour, 0))
     return path("".join(wedges), fade)
 

@@ -40,9 +40,8 @@ def disc(radius, tone, metal=GILT):
 
 
 def _bar_fill(tone):
-    return (
-        path(rect(5, 5, 110, 34, 17), downward(5, 39, (0, tone.top), (0.7, tone.bottom), (1, tone.lip)))
-        + path(rect(14, 9, 92, 9, 4.5), WHITE, opacity=0.45)
+    return path(rect(5, 5, 110, 34, 17), downward(5, 39, (0, tone.top), (0.7, tone.bottom), (1, tone.lip))) + path(
+        rect(14, 9, 92, 9, 4.5), WHITE, opacity=0.45
     )
 
 

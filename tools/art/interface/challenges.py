@@ -1,6 +1,23 @@
 """Large illustrations: the two challenges and the thirty-day pass."""
 
-from svg import ENERGY, GOLD, INK, WHITE, ellipse, glow, group, line, path, polar, polyline, radial, rect, star, taper, turned
+from svg import (
+    ENERGY,
+    GOLD,
+    INK,
+    WHITE,
+    ellipse,
+    glow,
+    group,
+    line,
+    path,
+    polar,
+    polyline,
+    radial,
+    rect,
+    star,
+    taper,
+    turned,
+)
 
 from . import goods, symbols, tower
 from .accents import rays
@@ -12,13 +29,20 @@ from .title import island, north_star, wings
 
 
 def _cloud():
-    puffs = "".join(ellipse(*puff) for puff in ((-36, 6, 22, 14), (-10, -6, 26, 24), (20, 0, 22, 19), (42, 8, 18, 12), (0, 10, 44, 12)))
+    puffs = "".join(
+        ellipse(*puff)
+        for puff in ((-36, 6, 22, 14), (-10, -6, 26, 24), (20, 0, 22, 19), (42, 8, 18, 12), (0, 10, 44, 12))
+    )
     return path(puffs, INK, INK, 7) + path(puffs, downward(-24, 22, WHITE, WHITE, "#c8b4f0"))
 
 
 def _portal():
-    swirl = "".join(turned(taper("M8,0 C50,-34 96,0 78,76", [0, 16, 10, 0], steps=14), turn) for turn in range(0, 360, 60))
-    vortex = path(ellipse(0, 0, 118), radial(0, 0, 118, "#ffe4ff", "#c060f8", "#3a1c98")) + path(swirl, WHITE, opacity=0.3)
+    swirl = "".join(
+        turned(taper("M8,0 C50,-34 96,0 78,76", [0, 16, 10, 0], steps=14), turn) for turn in range(0, 360, 60)
+    )
+    vortex = path(ellipse(0, 0, 118), radial(0, 0, 118, "#ffe4ff", "#c060f8", "#3a1c98")) + path(
+        swirl, WHITE, opacity=0.3
+    )
     gate = Figure(outline=8, inner_line=3).tube(ellipse(0, 0, 128), downward(-140, 140, MARBLE, "#b9a6d6"), 30)
     for angle in range(0, 360, 45):
         gate.line(polyline([polar(0, 0, 113, angle + 22.5), polar(0, 0, 143, angle + 22.5)]), INK, 2.5)
@@ -27,7 +51,12 @@ def _portal():
 
 
 def _endless():
-    brazier = Figure().solid("M-8,0 L8,0 L12,44 L-12,44Z", MARBLE).solid("M-24,-12 L24,-12 C20,10 -20,10 -24,-12Z", GOLD).done()
+    brazier = (
+        Figure()
+        .solid("M-8,0 L8,0 L12,44 L-12,44Z", MARBLE)
+        .solid("M-24,-12 L24,-12 C20,10 -20,10 -24,-12Z", GOLD)
+        .done()
+    )
     torch = glow(0, -34, 54, "#ffb040", 0.9) + group(symbols.flame(), 0, -34) + brazier
     loop = "M0,0 C26,-52 80,-48 80,0 C80,48 26,52 0,0 C-26,-52 -80,-48 -80,0 C-80,48 -26,52 0,0Z"
     sign = Figure(outline=9, inner_line=3).tube(loop, downward(-46, 46, *GILT), 19).done()
@@ -42,7 +71,10 @@ def _endless():
 
 
 def _tower():
-    floors = "".join(group(floor, 0, -tower.STOREY * (i + 1)) for i, floor in enumerate((tower.lit_storey(), tower.storey(), tower.lit_storey())))
+    floors = "".join(
+        group(floor, 0, -tower.STOREY * (i + 1))
+        for i, floor in enumerate((tower.lit_storey(), tower.storey(), tower.lit_storey()))
+    )
     building = group(floors, scale=(0.9, 1)) + group(tower.roof(), 0, -3 * tower.STOREY + 6)
     return (
         rays(250, PALE_GOLD, 0.9)

@@ -60,7 +60,9 @@ def _chest_box(finish):
 
 def closed_chest(finish):
     lid = Figure(outline=5.5).solid("M-45,8 C-47,-22 -38,-32 -24,-32 L24,-32 C38,-32 47,-22 45,8Z", finish.body, 0.1)
-    lid.line("M-42,-8 L42,-8 M-38,-21 L38,-21", shade(shade(finish.body)), 1.4, 0.7).gleam("M-18,-26 Q0,-27 18,-26", 1.5, 0.6)
+    lid.line("M-42,-8 L42,-8 M-38,-21 L38,-21", shade(shade(finish.body)), 1.4, 0.7).gleam(
+        "M-18,-26 Q0,-27 18,-26", 1.5, 0.6
+    )
     strap = "M33,8 C34,-18 30,-28 21,-33 L30,-33 C42,-30 48,-18 46,8Z"
     lid.solid(strap, finish.trim).solid(flipped(strap), finish.trim)
     return group(lid.done() + _chest_box(finish), 0, -10)
@@ -81,6 +83,8 @@ def pot(finish, contents):
     figure.tube(handle, finish.trim, 4).tube(flipped(handle), finish.trim, 4)
     figure.solid(rect(-27, 46, 54, 9, 4), finish.trim)
     figure.solid("M-31,0 L31,0 C54,16 46,50 20,50 L-20,50 C-46,50 -54,16 -31,0Z", finish.body, 0.16)
-    figure.line("M-41,22 Q0,34 41,22", INK, 7.5).line("M-41,22 Q0,34 41,22", finish.trim, 4).gleam("M14,11 Q28,9 35,18", 1.8, 0.6)
+    figure.line("M-41,22 Q0,34 41,22", INK, 7.5).line("M-41,22 Q0,34 41,22", finish.trim, 4).gleam(
+        "M14,11 Q28,9 35,18", 1.8, 0.6
+    )
     figure.flat(star(0, 28, 12, 6.5), finish.jewel).solid(rect(-39, -7, 78, 12, 6), finish.trim)
     return group(contents, 0, -6) + figure.done()

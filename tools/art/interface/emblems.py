@@ -34,7 +34,9 @@ def laurels(colour=GOLD):
 def _blast(width, height):
     """Nested jagged bursts, hottest in the middle."""
     chance = random.Random(5)
-    spikes = polygon(polar(0, 0, chance.uniform(0.5, 0.6) if i % 2 else chance.uniform(0.8, 1), i * 180 / 14) for i in range(28))
+    spikes = polygon(
+        polar(0, 0, chance.uniform(0.5, 0.6) if i % 2 else chance.uniform(0.8, 1), i * 180 / 14) for i in range(28)
+    )
     layers = ((1, "#ea2f4c", INK), (0.86, "#ff8a29", None), (0.7, "#ffe04a", None), (0.5, WHITE, None))
     return "".join(path(scaled(spikes, width * size, height * size), fill, stroke, 4) for size, fill, stroke in layers)
 
@@ -44,7 +46,9 @@ def _knockout():
 
 
 def _versus():
-    bolt = Figure(outline=7).flat("M40,-96 L-30,6 L-6,6 L-40,96 L32,-14 L8,-14Z", downward(-90, 90, ENERGY, WHITE, ENERGY))
+    bolt = Figure(outline=7).flat(
+        "M40,-96 L-30,6 L-6,6 L-40,96 L32,-14 L8,-14Z", downward(-90, 90, ENERGY, WHITE, ENERGY)
+    )
     letters = group(gilded(word("V"), TONES["blue"]), -33, -14) + group(gilded(word("S"), TONES["red"]), 33, 10)
     return glow(0, 0, 100, PALE_GOLD, 0.8) + _blast(96, 84) + bolt.done() + letters
 
@@ -86,6 +90,10 @@ def draw():
     write_centred("hud/lose_emblem", 640, 420, _defeat(), 1.6)
     write_centred("hud/laurels", 480, 400, group(laurels(), 0, -18), 1.8)
     write_centred("ui/app_icon", 512, 512, _app_icon(), 2)
-    charges = (("easy", "green", symbols.attack()), ("normal", "blue", symbols.swords()), ("hard", "red", symbols.skull()))
+    charges = (
+        ("easy", "green", symbols.attack()),
+        ("normal", "blue", symbols.swords()),
+        ("hard", "red", symbols.skull()),
+    )
     for name, tone, charge in charges:
         write_centred(f"icons/mode_{name}", 128, 128, shield(TONES[tone]) + group(charge, scale=1.2), 0.86)

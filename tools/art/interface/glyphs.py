@@ -127,7 +127,9 @@ def block():
 
 
 def charge():
-    return _pearl("M0,-27 L21,-4 L10,-4 L10,7 L-10,7 L-10,-4 L-21,-4Z", rect(-10, 12, 20, 6, 1), rect(-10, 23, 20, 4, 1)).done()
+    return _pearl(
+        "M0,-27 L21,-4 L10,-4 L10,7 L-10,7 L-10,-4 L-21,-4Z", rect(-10, 12, 20, 6, 1), rect(-10, 23, 20, 4, 1)
+    ).done()
 
 
 def comet():
@@ -142,7 +144,11 @@ def bolt(fill=PEARL):
 def whirl():
     bands = ((0, 18, 5), (4, 8, 11), (2, -4, 17), (-1, -17, 23))
     return _pearl(
-        *(f"M{x - w},{y} Q{x},{y - 7} {x + w},{y - 3} Q{x + w - 2},{y + 7} {x},{y + 8} Q{x - w + 2},{y + 8} {x - w},{y}Z" for x, y, w in bands)
+        *(
+            f"M{x - w},{y} Q{x},{y - 7} {x + w},{y - 3}"
+            f" Q{x + w - 2},{y + 7} {x},{y + 8} Q{x - w + 2},{y + 8} {x - w},{y}Z"
+            for x, y, w in bands
+        )
     ).done()
 
 

@@ -49,12 +49,17 @@ def bean():
 
 
 def stamina():
-    return glyphs.bolt(downward(-24, 24, "#fffb9b", "#ffd21c", "#ff8c1a")) + Figure().line("M1,-23 L-12,1", WHITE, 2, 0.8).done()
+    return (
+        glyphs.bolt(downward(-24, 24, "#fffb9b", "#ffd21c", "#ff8c1a"))
+        + Figure().line("M1,-23 L-12,1", WHITE, 2, 0.8).done()
+    )
 
 
 def ticket():
     stub = "M-26,-15 L26,-15 L26,-5 C19,-5 19,5 26,5 L26,15 L-26,15 L-26,5 C-19,5 -19,-5 -26,-5Z"
-    figure = Figure().flat(stub, downward(-15, 15, "#ff8a70", "#ea2f4c")).line(rect(-16, -10, 32, 20, 2), PALE_GOLD, 1.6)
+    figure = (
+        Figure().flat(stub, downward(-15, 15, "#ff8a70", "#ea2f4c")).line(rect(-16, -10, 32, 20, 2), PALE_GOLD, 1.6)
+    )
     return group(figure.paint(star(0, 0.6, 8.5, 3.8, 5), PALE_GOLD).done(), scale=0.96, turn=-18)
 
 
@@ -81,7 +86,8 @@ def gift():
 
 
 def crown():
-    figure = Figure().solid("M-20,16 L-25,-12 L-11,0 L0,-20 L11,0 L25,-12 L20,16Z", GOLD)
+    figure = Figure().flat("M-20,16 L-25,-12 L-11,0 L0,-20 L11,0 L25,-12 L20,16Z", downward(-16, 16, "#fff07a", GOLD))
+    figure.paint("M-19,15 L-23,-9 L-15,-2 L-13,15Z", DEEP_GOLD)
     for x, y in ((-24, -13), (0, -21), (24, -13)):
         figure.flat(ellipse(x, y, 3.8), PALE_GOLD)
     return figure.solid(rect(-22, 14, 44, 9, 3), DEEP_GOLD).flat(star(0, 4, 7, 4.9), CRIMSON, 1.5).done()
@@ -94,6 +100,8 @@ def pass_card():
 
 
 def padlock():
-    figure = Figure().flat("M-16,0 L-16,-11 C-16,-32 16,-32 16,-11 L16,0 L8,0 L8,-11 C8,-22 -8,-22 -8,-11 L-8,0Z", "#d3deef")
+    figure = Figure().flat(
+        "M-16,0 L-16,-11 C-16,-32 16,-32 16,-11 L16,0 L8,0 L8,-11 C8,-22 -8,-22 -8,-11 L-8,0Z", "#d3deef"
+    )
     figure.solid(rect(-21, -4, 42, 31, 6), GOLD)
     return figure.paint(ellipse(0, 8, 4.8), INK).line("M0,9 L0,18", INK, 4).done()

@@ -27,14 +27,26 @@ _GAUGE_MARGIN = 11
 def _blade(width, height, top=0, bottom=1):
     """A horizontal slice of a gauge: square on the portrait's side, slanted at the far end."""
     slant = height * 0.45
-    return polygon([(0, height * top), (width - slant * top, height * top), (width - slant * bottom, height * bottom), (0, height * bottom)])
+    return polygon(
+        [
+            (0, height * top),
+            (width - slant * top, height * top),
+            (width - slant * bottom, height * bottom),
+            (0, height * bottom),
+        ]
+    )
 
 
 def _write_gauge(name, width, height, metal, fills):
     well = _blade(width, height)
     rim = downward(-4, height + 4, *metal)
     frame = line(well, INK, 19) + line(well, rim, 11) + path(well, downward(0, height, "#1c1648", "#352e7c"), INK, 3.5)
-    write_centred(f"hud/{name}_frame", width + 2 * _GAUGE_MARGIN, height + 2 * _GAUGE_MARGIN, group(frame, -width / 2, -height / 2))
+    write_centred(
+        f"hud/{name}_frame",
+        width + 2 * _GAUGE_MARGIN,
+        height + 2 * _GAUGE_MARGIN,
+        group(frame, -width / 2, -height / 2),
+    )
     for suffix, tone in fills.items():
         fill = (
             path(well, downward(0, height, tone.top, tone.bottom))
@@ -63,7 +75,11 @@ def _joystick_base():
 
 
 def _joystick_thumb():
-    return disc(63, TONES["blue"], SILVER) + path(ellipse(0, 0, 31), "#1c3fa8", opacity=0.35) + path(star(0, 0, 25, 9), "#dff6ff")
+    return (
+        disc(63, TONES["blue"], SILVER)
+        + path(ellipse(0, 0, 31), "#1c3fa8", opacity=0.35)
+        + path(star(0, 0, 25, 9), "#dff6ff")
+    )
 
 
 def _key_cap():
@@ -89,7 +105,9 @@ def draw():
     for name, (symbol, tone, metal) in CONTROLS.items():
         size = 224 if name == "attack" else 128
         write_icon(f"hud/icon_{name}", symbol())
-        write_centred(f"hud/button_{name}", size, size, disc(53, TONES[tone], metal) + group(symbol(), scale=1.3), size / 128)
+        write_centred(
+            f"hud/button_{name}", size, size, disc(53, TONES[tone], metal) + group(symbol(), scale=1.3), size / 128
+        )
     write_centred("hud/button_pause", 96, 96, disc(37, TONES["neutral"], SILVER) + group(glyphs.pause(), scale=0.75))
     write_centred("hud/cooldown", 128, 128, path(ellipse(0, 0, 48), INK, opacity=0.7))
     write_centred("hud/timer_plate", 240, 100, _timer_plate())

@@ -20,9 +20,14 @@ CARDS = {
 def ribbon(width, height, tone):
     """An arched banner around the origin; its folded tails reach 0.85 heights past each end."""
     u, h = width / 2, height
-    tail = f"M{u - h * .5},{-h * .2} L{u + h * .85},{-h * .12} L{u + h * .55},{h * .3} L{u + h * .8},{h * .76} L{u - h * .5},{h * .7}Z"
+    tail = (
+        f"M{u - h * .5},{-h * .2} L{u + h * .85},{-h * .12}"
+        f" L{u + h * .55},{h * .3} L{u + h * .8},{h * .76} L{u - h * .5},{h * .7}Z"
+    )
     fold = f"M{u},{h * .5} L{u - h * .5},{h * .7} L{u - h * .5},{h * .3}Z"
-    end = path(tail, across(u, u + h * 0.8, tone.lip, tone.bottom), INK, 5) + path(fold, mix(tone.lip, INK, 0.5), INK, 4)
+    end = path(tail, across(u, u + h * 0.8, tone.lip, tone.bottom), INK, 5) + path(
+        fold, mix(tone.lip, INK, 0.5), INK, 4
+    )
     band = f"M{-u},{-h * .46} Q0,{-h * .66} {u},{-h * .46} L{u},{h * .5} Q0,{h * .3} {-u},{h * .5}Z"
     braid = "".join(f"M{5 - u},{h * y} Q0,{h * (y - .2)} {u - 5},{h * y} " for y in (-0.36, 0.4))
     face = downward(-h * 0.56, h / 2, tone.top, tone.bottom, tone.bottom)
@@ -93,7 +98,12 @@ def _bubble():
 def draw():
     write_sprite("ui/panel", 400, 400, _panel(), slice=(82, 108, 82, 82))
     write_centred("ui/stud", 64, 64, stud())
-    for name, tone in (("ribbon", "red"), ("ribbon_blue", "blue"), ("ribbon_gold", "gold"), ("ribbon_purple", "purple")):
+    for name, tone in (
+        ("ribbon", "red"),
+        ("ribbon_blue", "blue"),
+        ("ribbon_gold", "gold"),
+        ("ribbon_purple", "purple"),
+    ):
         write_sprite(f"ui/{name}", 880, 170, group(ribbon(672, 116, TONES[tone]), 440, 72), slice=(170, 0, 170, 0))
     for name, colours in CARDS.items():
         write_sprite(f"ui/card_{name}", 240, 240, _card(*colours), slice=(34, 34, 34, 38))

@@ -18,7 +18,11 @@ _BURST = rays(63, PALE_GOLD, 1, 12)
 
 
 def _trio(piece, size=1.3):
-    return _GROUND + scatter(piece, (-33, 29, size * 0.68, -16), (33, 29, size * 0.68, 16)) + resized(piece, 0, 52 - size * 27, size)
+    return (
+        _GROUND
+        + scatter(piece, (-33, 29, size * 0.68, -16), (33, 29, size * 0.68, 16))
+        + resized(piece, 0, 52 - size * 27, size)
+    )
 
 
 def _hoards(piece, backing, clay, enamel, chest, royal_chest):
@@ -42,7 +46,9 @@ def _gold_rows():
     coin = goods.coin()
     stacks = group(coin_stack(9), 2, 30) + group(coin_stack(6), -32, 40) + group(coin_stack(4), 35, 42)
     few = [_trio(coin, 1.35), _GROUND + stacks + group(coin, 0, 34, 0.8) + _SPARKS]
-    return few + _hoards(coin, "#d8801a", Finish("#d8783c", "#f0b878", PALE_GOLD), Finish("#2fa870"), WOODEN, Finish("#e8384c"))
+    return few + _hoards(
+        coin, "#d8801a", Finish("#d8783c", "#f0b878", PALE_GOLD), Finish("#2fa870"), WOODEN, Finish("#e8384c")
+    )
 
 
 def _gem_rows():
@@ -55,14 +61,18 @@ def _gem_rows():
 def _item_rows():
     rows = []
     for item, colour in ((goods.health_potion(), "#e8384c"), (goods.mana_potion(), AZURE), (goods.bean(), "#3cb048")):
-        stock = scatter(item, (-14, -32, 0.66, -10), (16, -32, 0.66, 12), (-28, -13, 0.7, -20), (28, -13, 0.7, 20), (0, -16, 0.8))
+        stock = scatter(
+            item, (-14, -32, 0.66, -10), (16, -32, 0.66, 12), (-28, -13, 0.7, -20), (28, -13, 0.7, 20), (0, -16, 0.8)
+        )
         rows += [_trio(item, 1.36), _GROUND + open_chest(Finish(colour), stock) + _SPARKS]
     return rows
 
 
 def _starter_pack():
     stock = scatter(goods.health_potion(), (-27, -17, 0.72, -20)) + scatter(goods.mana_potion(), (28, -17, 0.72, 20))
-    front = group(goods.coin(), -46, 42, 0.56) + group(goods.gem(), 46, 43, 0.56, 16) + group(goods.bean(), 24, 49, 0.42)
+    front = (
+        group(goods.coin(), -46, 42, 0.56) + group(goods.gem(), 46, 43, 0.56, 16) + group(goods.bean(), 24, 49, 0.42)
+    )
     return _BURST + _GROUND + open_chest(WOODEN, stock + group(symbols.helmet(), 0, -28, 0.95)) + front
 
 
@@ -73,10 +83,16 @@ def _three_helmets(left, middle, right):
 def _offers():
     helmet = symbols.helmet
     knights = _three_helmets(helmet(), helmet(GOLD, AZURE), helmet(mask=AZURE))
-    brutes = _three_helmets(*(helmet(metal, "#6a3ac8", "#ffe04a", horned=True) for metal in ("#8c94b8", "#e8584c", "#48b8a0")))
-    back_row = group(helmet(VIOLET, "#3a3a8c"), -36, -12, 0.72, -14) + group(helmet(LEAF, GOLD, horned=True), 36, -12, 0.72, 14)
+    brutes = _three_helmets(
+        *(helmet(metal, "#6a3ac8", "#ffe04a", horned=True) for metal in ("#8c94b8", "#e8584c", "#48b8a0"))
+    )
+    back_row = group(helmet(VIOLET, "#3a3a8c"), -36, -12, 0.72, -14) + group(
+        helmet(LEAF, GOLD, horned=True), 36, -12, 0.72, 14
+    )
     everyone = _three_helmets(helmet("#e8584c", VIOLET, "#ffe04a", horned=True), helmet(), helmet(GOLD, AZURE))
-    loot = scatter(goods.coin(), (-40, 38, 0.66), (-20, 47, 0.5)) + scatter(goods.gem(), (40, 39, 0.66, 16), (20, 48, 0.5, -12))
+    loot = scatter(goods.coin(), (-40, 38, 0.66), (-20, 47, 0.5)) + scatter(
+        goods.gem(), (40, 39, 0.66, 16), (20, 48, 0.5, -12)
+    )
     return {
         "pack_starter": _starter_pack(),
         "pack_astrion": _BURST + group(wings(), 0, -12, 0.36) + group(north_star(), 0, -38, 0.46) + knights,
@@ -109,7 +125,9 @@ def draw():
         "bean": goods.bean,
         "stamina": goods.stamina,
     }
-    pictures = {name: resized(single(), 0, 0, 1.85) + glints((-52, -12, 7), (46, -46, 8)) for name, single in singles.items()}
+    pictures = {
+        name: resized(single(), 0, 0, 1.85) + glints((-52, -12, 7), (46, -46, 8)) for name, single in singles.items()
+    }
     for tab, rows in (("gold", _gold_rows()), ("gem", _gem_rows()), ("item", _item_rows())):
         pictures |= {f"{tab}_{row}": picture for row, picture in enumerate(rows, 1)}
     for name, picture in (pictures | _offers() | _chests()).items():

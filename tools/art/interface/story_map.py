@@ -21,7 +21,10 @@ def _horns(colour):
 
 def _to_be_continued():
     cloud = Figure(outline=7, inner_line=0.1)
-    puffs = "".join(ellipse(*puff) for puff in ((-48, 14, 27), (48, 14, 27), (-20, -12, 35), (24, -6, 29), (-15, 22, 27), (17, 22, 27)))
+    puffs = "".join(
+        ellipse(*puff)
+        for puff in ((-48, 14, 27), (48, 14, 27), (-20, -12, 35), (24, -6, 29), (-15, 22, 27), (17, 22, 27))
+    )
     cloud.flat(puffs, INK).paint(puffs, downward(-40, 50, WHITE, WHITE, "#c8b4f0"))
     return cloud.paint("".join(ellipse(x, 12, 8) for x in (-27, 0, 27)), "#7a5ad8").done()
 

@@ -6,11 +6,18 @@ from . import glyphs, goods
 from .figure import Figure, both_sides, flipped, glints, scatter
 from .palette import AZURE, BONE, CRIMSON, DEEP_GOLD, LEAF, LEATHER, MARBLE, PAPER, TONES, VIOLET, across, downward
 
-_FLAME = "M2,-28 C4,-16 13,-14 14,-5 C17,-7 18,-11 18,-14 C30,4 24,27 0,27 C-22,27 -28,6 -17,-10 C-16,-6 -14,-4 -12,-3 C-14,-14 -7,-23 2,-28Z"
+_FLAME = (
+    "M2,-28 C4,-16 13,-14 14,-5 C17,-7 18,-11 18,-14 C30,4 24,27 0,27"
+    " C-22,27 -28,6 -17,-10 C-16,-6 -14,-4 -12,-3 C-14,-14 -7,-23 2,-28Z"
+)
 
 
 def sword():
-    figure = Figure().flat("M-5.5,10 L-5.5,-25 L0,-35 L5.5,-25 L5.5,10Z", WHITE).paint("M0,9 L0,-32 L4.5,-25 L4.5,9Z", "#a8bce8")
+    figure = (
+        Figure()
+        .flat("M-5.5,10 L-5.5,-25 L0,-35 L5.5,-25 L5.5,10Z", WHITE)
+        .paint("M0,9 L0,-32 L4.5,-25 L4.5,9Z", "#a8bce8")
+    )
     figure.flat(rect(-3, 12, 6, 14, 1), LEATHER).flat(rect(-13, 8, 26, 6.5, 3), GOLD)
     return figure.flat(ellipse(0, 28, 4.2), GOLD).flat(star(0, 11, 5, 3.5), ENERGY, 1.3).done()
 
@@ -35,7 +42,9 @@ def drop():
 
 def flame():
     figure = Figure().flat(_FLAME, downward(-26, 26, "#ff8c2a", "#f0283c"))
-    figure.paint("M1,-11 C4,-2 15,4 14,13 C13,29 -15,29 -14,12 C-13,8 -11,5 -9,4 C-8,7 -7,7 -6,8 C-7,0 -4,-6 1,-11Z", "#ffc828")
+    figure.paint(
+        "M1,-11 C4,-2 15,4 14,13 C13,29 -15,29 -14,12 C-13,8 -11,5 -9,4 C-8,7 -7,7 -6,8 C-7,0 -4,-6 1,-11Z", "#ffc828"
+    )
     return figure.paint("M0,8 C3,13 7,15 7,19 C6,27 -7,27 -7,19 C-7,15 -2,13 0,8Z", "#fffbd0").done()
 
 
@@ -53,7 +62,9 @@ def trophy():
     figure = Figure()
     handle = "M14,-17 L25,-17 C26,-4 19,2 10,3"
     figure.tube(handle, DEEP_GOLD, 3.6).tube(flipped(handle), DEEP_GOLD, 3.6).flat(rect(-4, 6, 8, 13, 1), DEEP_GOLD)
-    figure.solid("M-17,-25 L17,-25 C18,0 10,9 0,10 C-10,9 -18,0 -17,-25Z", GOLD).solid(rect(-15, 17, 30, 10, 3), LEATHER)
+    figure.solid("M-17,-25 L17,-25 C18,0 10,9 0,10 C-10,9 -18,0 -17,-25Z", GOLD).solid(
+        rect(-15, 17, 30, 10, 3), LEATHER
+    )
     return figure.paint(star(0, -9, 9.5, 4.2, 5), WHITE).done()
 
 
@@ -62,11 +73,16 @@ def helmet(metal="#e9f0fb", mask="#ff4d3d", eyes=ENERGY, horned=False):
     if horned:
         side.solid("M15,-1 C30,-3 32,-18 25,-28 C25,-18 21,-14 13,-14Z", BONE)
     else:
-        side.solid("M15,6 C22,5 26,1 28,-4 L24,-5 C27,-8 29,-12 29,-16 L24,-14 C27,-18 28,-23 27,-28 C21,-22 16,-17 14,-10Z", GOLD)
+        side.solid(
+            "M15,6 C22,5 26,1 28,-4 L24,-5 C27,-8 29,-12 29,-16 L24,-14 C27,-18 28,-23 27,-28 C21,-22 16,-17 14,-10Z",
+            GOLD,
+        )
         side.line("M24,-5 L19,-2 M24,-14 L19,-8", INK, 1.3)
     eye = "M2.5,5 L12,1.5 C12,7.5 5,9 2.5,5Z"
     figure = Figure().solid("M-18,-2 C-19,-30 19,-30 18,-2 C19,12 12,22 0,28 C-12,22 -19,12 -18,-2Z", metal, 0.14)
-    figure.gleam("M-14,-11 Q-12,-18 -6,-20", 1).solid("M0,-28 C5,-24 5,-16 3,-8 L-3,-8 C-5,-16 -5,-24 0,-28Z", mask if horned else AZURE)
+    figure.gleam("M-14,-11 Q-12,-18 -6,-20", 1).solid(
+        "M0,-28 C5,-24 5,-16 3,-8 L-3,-8 C-5,-16 -5,-24 0,-28Z", mask if horned else AZURE
+    )
     figure.flat("M-15,-5 L15,-5 C16,6 12,12 0,16 C-12,12 -16,6 -15,-5Z", "#1c1a58", 1.4).paint(eye + flipped(eye), eyes)
     figure.solid("M-17,8 Q-9,13 0,10 Q9,13 17,8 C16,17 9,24 0,28 C-9,24 -16,17 -17,8Z", mask)
     figure.paint("M-10,16 Q0,20 10,16 Q0,23 -10,16Z", shade(shade(mask)), 0.7)
@@ -98,7 +114,9 @@ def wheel():
 
 
 def hourglass():
-    figure = Figure().flat("M-15,-20 L15,-20 C16,-6 4,-4 4,0 C4,4 16,6 15,20 L-15,20 C-16,6 -4,4 -4,0 C-4,-4 -16,-6 -15,-20Z", "#d4f6ff")
+    figure = Figure().flat(
+        "M-15,-20 L15,-20 C16,-6 4,-4 4,0 C4,4 16,6 15,20 L-15,20 C-16,6 -4,4 -4,0 C-4,-4 -16,-6 -15,-20Z", "#d4f6ff"
+    )
     figure.paint("M-11,-11 L11,-11 L1,-2 L1,9 L13,19 L-13,19 L-1,9 L-1,-2Z", "#ffa826")
     return figure.solid(rect(-20, -27, 40, 8, 4), GOLD).solid(rect(-20, 19, 40, 8, 4), GOLD).done()
 
@@ -106,7 +124,9 @@ def hourglass():
 def tower():
     stone = across(-16, 16, (0, MARBLE), (0.6, MARBLE), (0.62, "#b9a6d6"), (1, "#b9a6d6"))
     figure = Figure().flat("M-12,-6 L12,-6 L16,27 L-16,27Z", stone).flat(rect(-17, -9, 34, 8, 2), stone)
-    figure.solid("M0,-28 Q7,-15 20,-9 L-20,-9 Q-7,-15 0,-28Z", VIOLET).flat("M-6,27 L-6,19 Q0,10 6,19 L6,27Z", "#4a22a0")
+    figure.solid("M0,-28 Q7,-15 20,-9 L-20,-9 Q-7,-15 0,-28Z", VIOLET).flat(
+        "M-6,27 L-6,19 Q0,10 6,19 L6,27Z", "#4a22a0"
+    )
     return figure.flat(rect(-3, 2, 6, 8, 3), "#ffe04a", 1.5).done()
 
 
@@ -118,7 +138,9 @@ def endless():
 
 def chart():
     figure = Figure().flat("M-26,-17 L-9,-23 L9,-17 L26,-23 L26,18 L9,24 L-9,18 L-26,24Z", PAPER)
-    figure.paint("M-9,-22 L9,-16 L9,23 L-9,17Z", "#ecc888").paint("M-23,-6 Q-16,-18 -6,-10 Q-6,-1 -14,-2 Q-20,2 -23,-6Z", LEAF)
+    figure.paint("M-9,-22 L9,-16 L9,23 L-9,17Z", "#ecc888").paint(
+        "M-23,-6 Q-16,-18 -6,-10 Q-6,-1 -14,-2 Q-20,2 -23,-6Z", LEAF
+    )
     for x, y in ((-18, 14), (-11, 9), (-3, 9), (4, 8), (9, 2)):
         figure.paint(ellipse(x, y, 2), LEATHER)
     return figure.line("M11,-13 L21,-3 M21,-13 L11,-3", "#ea2f4c", 4).done()
@@ -132,7 +154,10 @@ def skull():
 
 
 def rate():
-    bubble = "M-18,-25 L18,-25 Q27,-25 27,-16 L27,9 Q27,18 18,18 L-2,18 L-15,28 L-13,18 L-18,18 Q-27,18 -27,9 L-27,-16 Q-27,-25 -18,-25Z"
+    bubble = (
+        "M-18,-25 L18,-25 Q27,-25 27,-16 L27,9 Q27,18 18,18 L-2,18"
+        " L-15,28 L-13,18 L-18,18 Q-27,18 -27,9 L-27,-16 Q-27,-25 -18,-25Z"
+    )
     return Figure().flat(bubble, glyphs.PEARL).done() + group(goods.gold_star(), 0, -4, 0.6)
 
 

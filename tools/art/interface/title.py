@@ -1,6 +1,24 @@
 """The title screen's set pieces: the logo and the heroes' pedestals."""
 
-from svg import ENERGY, GOLD, INK, WHITE, ellipse, group, light, path, points, polyline, scaled, shade, shifted, star, turned, warp, write_sprite
+from svg import (
+    ENERGY,
+    GOLD,
+    INK,
+    WHITE,
+    ellipse,
+    group,
+    light,
+    path,
+    points,
+    polyline,
+    scaled,
+    shade,
+    shifted,
+    star,
+    turned,
+    warp,
+    write_sprite,
+)
 
 from .figure import Figure, both_sides, glints
 from .lettering import gilded, word

@@ -1,6 +1,24 @@
 """The lucky wheel, in the pieces that move apart from each other."""
 
-from svg import ENERGY, GOLD, INK, WHITE, arc, ellipse, glow, group, light, line, path, polar, polygon, polyline, radial, rect, star
+from svg import (
+    ENERGY,
+    GOLD,
+    INK,
+    WHITE,
+    arc,
+    ellipse,
+    glow,
+    group,
+    light,
+    line,
+    path,
+    polar,
+    polygon,
+    polyline,
+    radial,
+    rect,
+    star,
+)
 
 from .buttons import disc, ring
 from .figure import Figure, write_centred
@@ -28,8 +46,16 @@ def _disc():
 
 def _rim():
     band = line(ellipse(0, 0, _RIM_RADIUS), downward(-370, 370, "#5a78f0", "#3438a8"), 46)
-    bulbs = "".join(path(ellipse(x, y, 11), "#f4b040", INK, 3.5) + path(ellipse(x - 3, y - 4, 3.5), PALE_GOLD) for x, y in _BULBS)
-    return line(ellipse(0, 0, _RADIUS - 10), INK, 18, 0.22) + band + ring(_RIM_RADIUS + 25, 10) + ring(_RIM_RADIUS - 23, 7) + bulbs
+    bulbs = "".join(
+        path(ellipse(x, y, 11), "#f4b040", INK, 3.5) + path(ellipse(x - 3, y - 4, 3.5), PALE_GOLD) for x, y in _BULBS
+    )
+    return (
+        line(ellipse(0, 0, _RADIUS - 10), INK, 18, 0.22)
+        + band
+        + ring(_RIM_RADIUS + 25, 10)
+        + ring(_RIM_RADIUS - 23, 7)
+        + bulbs
+    )
 
 
 def _lit_bulbs():
