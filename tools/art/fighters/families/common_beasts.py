@@ -93,7 +93,7 @@ def barrel_chest(pen):
 @part("upper_arm/shaggy")
 def shaggy_arm(pen):
     pen.band("M-12,-4 C-10,-16 11,-15 13,-2 C16,10 14,20 9,32 C6,40 -5,40 -8,35 L-17,39 L-13,28 L-20,27 L-14,17 L-20,12 L-14,6Z", "sleeve", 0.35)
-    pen.line("M-3,2 L0,8 L3,3 L6,8", deep("sleeve"), 1.3)
+    pen.line("M-4,3 Q-4,8 -6,11 M2,5 Q2,10 0,14", deep("sleeve"), 1.3)
 
 
 @part("upper_arm/rolled_sleeve")
@@ -130,7 +130,7 @@ def long_gown(pen):
 @part("foot/cloven")
 def cloven(pen):
     pen.cel("M-9,-4 C-6,-9 8,-9 10,-3 L19,11 L-11,13Z", "skin")
-    pen.cel("M-11,10 Q4,12 18,5 Q27,12 28,23 L-12,23Z", "boot").line("M15,12 L18,23", INK, 1.8).shine("M19,9 Q24,13 25,19", 0.9)
+    pen.band("M-12,8 Q4,11 18,4 Q29,9 33,20 L21,18 L24,25 L-9,22 Q-14,16 -12,8Z", "boot").line("M10,12 L21,18", INK, 1.8).shine("M19,8 Q26,11 29,17", 0.9)
 
 
 @part("foot/bird")
