@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace astrion {
+
+// For a singleton's creation hook. The first of its kind becomes `T::instance` and outlives every scene;
+// a later one destroys its own node and gets false.
+template <class T>
+bool BecomePersistentInstance(T& candidate) {
+  if (T::instance) {
+    candidate.node.Destroy();
+    return false;
+  }
+  T::instance = candidate;
+  Scenes::KeepAcrossLoads(candidate.node);
+  return true;
+}
+
+}  // namespace astrion

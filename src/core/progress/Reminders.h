@@ -1,0 +1,9 @@
+#pragma once
+
+// The local notifications that call the player back.
+namespace astrion::Reminders {
+
+// At each start: one for tomorrow and, once a day, up to two for later today.
+void Schedule();
+
+}  // namespace astrion::Reminders
