@@ -1,8 +1,9 @@
-"""Tavrin, the scarfed knight."""
+"""Tavrin, the scarfed knight, and his higher forms."""
 
-from svg import INK, WHITE, ellipse, scaled
+from svg import INK, WHITE, ellipse, rect, scaled
 
-from ..kit import deep, part
+from ..kit import deep, light, part
+from .hero_shapes import jewel, visor
 
 EAR = (-16, -28)
 
@@ -38,3 +39,51 @@ def squire(pen):
     pen.fill("M-2,-8 Q10,-2 23,-8 Q10,1 -2,-8Z", deep("cloth"))
     helmet(pen)
     ear_wing(pen, 0.7, WHITE, "main")
+
+
+def war_helm(pen, ridge):
+    pen.solid("M-8,-15 L6,-12 L16,-16 L28,-13 L25,-3 L16,8 L0,1Z", "main")
+    pen.fill("M16,-15 L27,-12.5 L24,-3 L16,7Z", light("main", 0.7))
+    pen.line("M-4,-12 L6,-10 L16,-14 L26,-11", "trim", 1.8).line("M16,-14 L16,6", INK, 1.1)
+    pen.band("M22,-44 L30,-68 L34,-52 L31,-36Z", "trim")
+    helmet(pen, ridge)
+    jewel(pen, 15, -38, 9)
+
+
+@part("head/sky_knight", variants=["hurt"])
+def knight(pen):
+    face(pen)
+    war_helm(pen, "main")
+    ear_wing(pen, 0.95, "trim", "glow")
+
+
+@part("head/sky_paragon", variants=["hurt"])
+def paragon(pen):
+    visor(pen)
+    war_helm(pen, "trim")
+    ear_wing(pen, 1.15, "trim", "glow")
+
+
+@part("head_back/sky_plume", motion="cloth", root=(0, -56))
+def plume(pen):
+    pen.band("M8,-56 C4,-82 -26,-86 -52,-68 L-40,-68 C-48,-62 -54,-54 -56,-44 C-42,-54 -30,-52 -14,-44Z", "cloth")
+    pen.shine("M0,-66 Q-14,-80 -34,-73", 1.6, 0.6, light("cloth", 0.6)).line("M-8,-62 Q-22,-70 -40,-68", INK, 1.3)
+
+
+@part("head_back/sky_streamer", motion="cloth", root=(0, -56))
+def streamer(pen):
+    shape = (
+        "M12,-54 C14,-92 -26,-98 -52,-82 C-66,-74 -78,-74 -92,-82 C-88,-68 -78,-62 -66,-62 C-74,-54 -86,-52 -98,-54 "
+        "C-84,-38 -62,-40 -48,-50 C-36,-58 -26,-54 -14,-44Z"
+    )
+    pen.band(shape, "cloth").shine("M4,-70 Q-14,-92 -44,-79", 2, 0.6, light("cloth", 0.6))
+    pen.line("M-4,-62 C-24,-80 -46,-64 -66,-62", deep("cloth"), 1.4)
+
+
+@part("weapon/wing_blade")
+def wing_blade(pen):
+    pen.aura_glow(66, 0, 46, "glow", 0.5).solid(rect(-20, -3.5, 42, 7, 3), "main").cel(ellipse(-22, 0, 4.5), "trim")
+    pen.band("M20,-7 L86,-10 L108,0 L86,10 L20,7Z", "metal").rune("M34,0 L88,0")
+    for side in (-1, 1):
+        pen.band(scaled("M15,0 C14,-12 22,-22 36,-25 L30,-16 L34,-14 L27,-8 L28,0Z", 1, side), "trim")
+    jewel(pen, 22, 0, 6)
