@@ -1,6 +1,6 @@
 """The three Graviks: a furnace, a clockwork scout and their queen, forged from one set of limbs."""
 
-from svg import INK, WHITE, ellipse, rect
+from svg import INK, WHITE, ellipse, polar, rect
 
 from ..kit import deep, light, part, shade
 from .common_trails import SHOULDER_BLADES
@@ -23,7 +23,8 @@ def furnace(pen):
 def clockwork(pen):
     pen.band("M14,-46 L30,-76 L28,-38Z", "trim")
     pen.cel("M-20,-12 C-30,-40 -14,-57 6,-56 C24,-55 36,-38 34,-20 L24,0 L10,5 L-10,0Z", "metal")
-    pen.band("M-18,-46 C-4,-62 22,-60 32,-36 L16,-38 Q2,-50 -18,-46Z", "main").solid("M-10,-32 L34,-32 L33,-16 L18,-8 L-8,-14Z", SHADOW)
+    pen.band("M-18,-46 C-4,-62 22,-60 32,-36 L16,-38 Q2,-50 -18,-46Z", "main")
+    pen.solid("M-10,-32 L34,-32 L33,-16 L18,-8 L-8,-14Z", SHADOW)
     pen.cel(ellipse(16, -23, 13), "trim").solid(ellipse(16.5, -23, 9), SHADOW, 1.5)
     if pen.variant:
         pen.rune("M12,-28 L21,-18 M21,-28 L12,-18")
@@ -40,7 +41,8 @@ def queen(pen):
         pen.band(at("M-12,-30 L-13,-78 L0,-100 L13,-78 L12,-30Z"), "trim").line(at("M0,-56 L0,-80"), "glow", 2.8)
     pen.cel("M-22,-8 C-32,-36 -18,-56 4,-56 C24,-56 34,-40 30,-16Z", "main")
     pen.cel("M-9,-36 L15,-42 L29,-36 C30,-16 24,-2 14,5 C0,0 -10,-12 -9,-36Z", "metal", 0.15)
-    pen.fill("M-7,-29 L13,-22 L8,-13 L-3,-15Z M17,-22 L29,-28 L27,-15 L20,-14Z", SHADOW).line("M3,-13 L5,-3 M23,-14 L21,-4 M10,-4 L17,-4", deep("metal"), 1.4)
+    pen.fill("M-7,-29 L13,-22 L8,-13 L-3,-15Z M17,-22 L29,-28 L27,-15 L20,-14Z", SHADOW)
+    pen.line("M3,-13 L5,-3 M23,-14 L21,-4 M10,-4 L17,-4", deep("metal"), 1.4)
     lit_eyes(pen).band(cog(-17, -20, 12, 8, 3), "trim").solid(ellipse(-17, -20, 4), "glow", 1.4)
     jewel(pen, 15, -39, 9)
 
@@ -49,7 +51,8 @@ def queen(pen):
 def engine(pen):
     pen.cel(rect(-14, -26, 30, 33, 6), "under").line("M-13,-12 L15,-12 M-13,-5 L15,-5", light("under", 0.8), 1.6)
     pen.cel("M-20,-18 C-34,-30 -36,-56 -22,-65 L22,-66 C38,-58 38,-32 24,-18 Q2,-12 -20,-18Z", "main")
-    pen.band("M-28,-58 L-21,-67 L22,-68 L31,-58 Q2,-52 -28,-58Z", "metal").rune("M-6,-36 L-15,-36 L-20,-44 M-4,-27 L-13,-25")
+    pen.band("M-28,-58 L-21,-67 L22,-68 L31,-58 Q2,-52 -28,-58Z", "metal")
+    pen.rune("M-6,-36 L-15,-36 L-20,-44 M-4,-27 L-13,-25")
     pen.band(cog(10, -36, 17, 10, 3.5), "trim").solid(ellipse(10, -36, 10), SHADOW, 1.5).glow(10, -36, 22, "glow")
     pen.fill(ellipse(10, -36, 7.5), "glow").fill(ellipse(10.5, -36.5, 4), WHITE)
 
@@ -57,7 +60,8 @@ def engine(pen):
 @part("upper_arm/piston")
 def piston(pen):
     pen.band(rect(-6.5, 0, 13, 36, 4), "under").line("M-6,20 L6,20 M-6,25 L6,25", light("under", 0.8), 1.5)
-    pen.cel(ellipse(0, -1, 17, 16), "metal").band(cog(0, -1, 10, 8, 2.6), "trim").solid(ellipse(0, -1, 3.4), "glow", 1.3)
+    pen.cel(ellipse(0, -1, 17, 16), "metal").band(cog(0, -1, 10, 8, 2.6), "trim")
+    pen.solid(ellipse(0, -1, 3.4), "glow", 1.3)
 
 
 @part("forearm/piston")
@@ -82,8 +86,9 @@ def piston_shin(pen):
 def smokestacks(pen):
     for x, angle, length in ((-30, -34, 62), (-20, -14, 76)):
         at = pointing(x, -38, angle, length, 70)
-        flame(pen, lambda shape: at(pointing(0, -92, -8, 62, 66)(shape)))
-        pen.band(at(rect(-13, -90, 26, 90)), "metal").band(at(rect(-18, -100, 36, 16, 3)), "trim").line(at("M-13,-62 L13,-62"))
+        flame(pen, pointing(*polar(x, -38, length - 6, angle), angle - 8, 44))
+        pen.band(at(rect(-13, -90, 26, 90)), "metal").band(at(rect(-18, -100, 36, 16, 3)), "trim")
+        pen.line(at("M-13,-62 L13,-62"))
 
 
 @part("back/winding_gears", motion="hover", root=SHOULDER_BLADES)

@@ -26,12 +26,12 @@ def crowned(pen, size):
 
 @part("head/new_moon", variants=["hurt"])
 def new_moon(pen):
-    masked(pen).band(pointing(-13, -30, -50, 30)(CRESCENT), "trim")
+    crowned(masked(pen), 28)
 
 
 @part("head/half_moon", variants=["hurt"])
 def half_moon(pen):
-    crowned(masked(pen), 42)
+    crowned(masked(pen), 44)
 
 
 @part("head/full_moon", variants=["hurt"])
@@ -42,8 +42,18 @@ def full_moon(pen):
 
 @part("head_back/night_tresses", motion="cloth", root=(-14, -36))
 def tresses(pen):
-    shape = "M-8,-54 C-40,-58 -44,-34 -66,-34 Q-80,-34 -90,-44 C-90,-26 -78,-18 -66,-17 Q-74,-8 -88,-8 C-70,6 -50,-2 -42,-6 Q-42,4 -50,12 C-30,12 -14,0 -8,-10Z"
+    shape = (
+        "M-8,-54 C-40,-58 -44,-34 -66,-34 Q-80,-34 -90,-44 C-90,-26 -78,-18 -66,-17 Q-74,-8 -88,-8 "
+        "C-70,6 -50,-2 -42,-6 Q-42,4 -50,12 C-30,12 -14,0 -8,-10Z"
+    )
     pen.band(shape, "hair").line("M-26,-40 Q-44,-18 -66,-17 M-26,-26 Q-32,-12 -42,-6", deep("hair"), 1.3)
+
+
+@part("back/moonlets", motion="hover", root=SHOULDER_BLADES)
+def moonlets(pen):
+    for x, y, angle, size in ((-92, -46, -70, 30), (-70, -92, -40, 40)):
+        place = pointing(x, y, angle, size)
+        pen.aura_glow(*polar(x, y, size / 2, angle), size).aura(place(CRESCENT), WHITE, deep("glow"), 2)
 
 
 @part("back/moon_arc", motion="hover", root=SHOULDER_BLADES)
@@ -71,14 +81,16 @@ def blade_wings(pen):
         pen.aura_glow(-84 * side, -36, 76, "glow", 0.5)
         for angle, length in ((-150, 70), (-126, 82), (-102, 92), (-78, 96)):
             at = pointing(*polar(-12, -52, 44, angle), angle, length, side=side)
-            pen.solid(at("M0,0 L-6,-16 L-11,-66 L0,-100 L11,-66 L6,-16Z"), "glow").fill(at("M0,-8 L0,-95 L8.5,-66 L4,-18Z"), WHITE, 0.9)
+            pen.solid(at("M0,0 L-6,-16 L-11,-66 L0,-100 L11,-66 L6,-16Z"), "glow")
+            pen.fill(at("M0,-8 L0,-95 L8.5,-66 L4,-18Z"), WHITE, 0.9)
             pen.band(at("M0,4 L-13,-22 L0,-16 L13,-22Z"), "trim")
 
 
 @part("weapon/crescent_blade")
 def crescent_blade(pen):
     pen.solid(rect(-20, -3, 42, 6, 3), "under").cel(ellipse(-21, 0, 4.4), "trim").aura_glow(58, 8, 44, "glow", 0.5)
-    pen.band("M20,-4 L36,-4 C44,14 74,12 90,-16 C98,28 44,42 30,6 L20,5Z", "metal").shine("M42,17 Q72,32 88,-2", 2.4, 1, "glow")
+    pen.band("M20,-4 L36,-4 C44,14 74,12 90,-16 C98,28 44,42 30,6 L20,5Z", "metal")
+    pen.shine("M42,17 Q72,32 88,-2", 2.4, 1, "glow")
     pen.band(ellipse(20, 0, 4, 10), "trim").fill(ellipse(20, 0, 1.6), INK)
 
 

@@ -90,7 +90,8 @@ def wheel(pen):
 @part("weapon/war_fan")
 def fan(pen):
     pen.band(polygon([(2, 0)] + [polar(2, 0, 56 - i % 2 * 6, 38 + i * 10.4) for i in range(11)]), "cloth", 0.15)
-    pen.line(polyline(arc(2, 0, 43, 41, 139, steps=10)), "belly", 5).line(polyline(arc(2, 0, 26, 42, 138, steps=10)), "trim", 3)
+    pen.line(polyline(arc(2, 0, 43, 41, 139, steps=10)), "belly", 5)
+    pen.line(polyline(arc(2, 0, 26, 42, 138, steps=10)), "trim", 3)
     for i in range(1, 5):
         pen.line(polyline([(2, 0), polar(2, 0, 54, 38 + i * 20.8)]), deep("cloth"), 1.2)
     pen.cel(ellipse(2, 0, 5), "trim").fill(ellipse(2, 0, 1.5), INK)

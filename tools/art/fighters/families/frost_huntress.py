@@ -2,7 +2,7 @@
 
 from svg import WHITE, ellipse, polar, polyline, rect
 
-from ..kit import deep, light, part
+from ..kit import deep, part
 from .common_body import TORSO
 from .hero_shapes import crystal, eyes, mouth, pointing, ring, scalloped, studs
 
@@ -11,7 +11,8 @@ from .hero_shapes import crystal, eyes, mouth, pointing, ring, scalloped, studs
 def head(pen):
     for x, angle, length in ((-14, -36, 30), (16, 24, 26), (0, -6, 38)):
         crystal(pen, pointing(x, -52, angle, length, 44))
-    pen.cel("M-28,-4 C-42,-30 -28,-62 2,-62 C26,-62 36,-40 30,-10Z", "main").band(scalloped(7, -23, 31, 32, 13), "belly")
+    pen.cel("M-28,-4 C-42,-30 -28,-62 2,-62 C26,-62 36,-40 30,-10Z", "main")
+    pen.band(scalloped(7, -23, 31, 32, 13), "belly")
     pen.solid(ellipse(8, -22, 23, 24), "hair")
     pen.cel("M-10,-34 L28,-34 C30,-24 28,-14 24,-7 C20,0 16,3 11,2 C0,0 -11,-8 -10,-22Z", "skin", 0.1)
     pen.line("M-4,-12 L2,-10 M23,-11 L26,-12", deep("glow"), 2)
@@ -37,7 +38,7 @@ def fur_hem(pen):
 
 @part("back/snow_star", motion="hover", root=(-30, -54))
 def snow_star(pen):
-    x, y = -38, -56
+    x, y = -46, -62
     pen.aura_glow(x, y, 86, "glow", 0.5)
     for angle in range(15, 360, 60):
         ring(pen, polyline([(x, y), polar(x, y, 54, angle)]), "glow", 5)
@@ -46,9 +47,9 @@ def snow_star(pen):
         pen.aura(tip, WHITE, deep("glow"), 1.6)
 
 
-@part("weapon/ice_pick")
-def ice_pick(pen):
-    pen.solid(rect(-22, -3, 86, 6, 3), light("under", 0.5)).cel(ellipse(-22, 0, 4.5), "trim").aura_glow(62, 12, 44)
-    crystal(pen, pointing(62, 0, 10, 24, 44))
-    pen.solid("M54,2 L72,0 C78,22 68,44 46,58 C56,40 58,22 54,2Z", "glow").fill("M66,4 C72,22 64,40 51,53 C62,34 64,20 62,4Z", WHITE, 0.85)
-    pen.band(rect(52, -6, 22, 12, 3), "trim")
+@part("weapon/ice_harpoon")
+def harpoon(pen):
+    pen.solid(rect(-56, -3, 126, 6, 3), "belly").aura_glow(92, 0, 46)
+    for x, angle, length, width in ((-52, -90, 22, 36), (74, 44, 28, 36), (74, 136, 28, 36), (70, 90, 58, 66)):
+        crystal(pen, pointing(x, 0, angle, length, width))
+    pen.band(rect(62, -6, 11, 12, 3), "cloth")

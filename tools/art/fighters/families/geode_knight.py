@@ -5,14 +5,15 @@ from svg import INK, ellipse, polar, rect
 from ..kit import deep, light, part, shade
 from .common_arms import cuff
 from .common_trails import SHOULDER_BLADES
-from .hero_shapes import SHADOW, WING_SIDES, crystal, jewel, lit_eyes, pointing
+from .hero_shapes import SHADOW, WING_SIDES, crystal, jewel, lit_eyes, pointing, shoulder_side
 
 
 def helm(pen, crystals):
     for x, angle, length in crystals:
         crystal(pen, pointing(x, -44, angle, length, 30 + length * 0.5))
     pen.cel("M-22,-6 L-26,-38 L-12,-54 L18,-55 L32,-40 L30,-8 L16,7 L-6,3Z", "metal")
-    pen.fill("M16,-53 L30,-39 L29,-9 L16,5Z", light("metal", 0.6), 0.6).line("M-12,-53 L-8,-40 L-25,-36 M-8,-40 L-12,-8 L-21,-6", deep("metal"), 1.4)
+    pen.fill("M16,-53 L30,-39 L29,-9 L16,5Z", light("metal", 0.6), 0.6)
+    pen.line("M-12,-53 L-8,-40 L-25,-36 M-8,-40 L-12,-8 L-21,-6", deep("metal"), 1.4)
     pen.solid("M-8,-30 L15,-24 L31,-30 L30,-16 L21,-12 L16,-3 L10,-12 L-6,-15Z", SHADOW)
     lit_eyes(pen).band("M-11,-38 L15,-32 L33,-39 L32,-30 L15,-24 L-10,-31Z", "trim")
 
@@ -36,7 +37,7 @@ def geode_crown(pen):
 
 @part("upper_arm/geode", variants=["far"])
 def pauldron(pen):
-    side = -1 if pen.variant == "far" else 1
+    side = shoulder_side(pen)
     for x, angle, length in ((-8, -72, 28), (-3, -34, 36)):
         crystal(pen, pointing(x, -4, angle, length, 42, side))
     pen.cel("M-18,10 L-17,-7 L-5,-15 L12,-13 L19,-2 L16,12 L0,17Z", "metal").line("M-16,8 L0,14 L15,9", "trim", 2.8)

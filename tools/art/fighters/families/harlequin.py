@@ -19,9 +19,10 @@ def bell(pen, x, y):
 def head(pen):
     pen.band("M2,-48 C10,-80 48,-84 56,-50 C44,-60 34,-54 29,-34Z", "cloth")
     pen.cel("M-22,-40 C-28,-16 -20,0 2,2 L10,-40Z", "main")
-    bare_face(pen, "grin").band("M-13,-34 L30,-34 L30,-15 L22,-12 L15,-17 L4,-11 L-12,-15Z", "belly", 0.1)
-    eyes(pen.fill(lozenge(3, -20, 7, 15), "main").fill(lozenge(23, -20, 4.6, 13), "cloth"), "#b02cd8")
-    pen.band("M16,-38 C14,-84 -48,-96 -60,-42 C-44,-60 -28,-52 -24,-30Z", "main").shine("M2,-60 Q-14,-78 -38,-68", 1.8, 0.5)
+    bare_face(pen, "smile").band("M-17,-34 L33,-34 L30,-15 L22,-11 L15,-17 L4,-10 L-11,-15Z", "boot", 0.1)
+    eyes(pen, "cloth")
+    pen.band("M16,-38 C14,-84 -48,-96 -60,-42 C-44,-60 -28,-52 -24,-30Z", "main")
+    pen.shine("M2,-60 Q-14,-78 -38,-68", 1.8, 0.5)
     pen.band("M-25,-40 L-14,-36 L-6,-44 L4,-36 L15,-46 L23,-37 L32,-43 L31,-31 L15,-29 L-25,-29Z", "trim")
     bell(pen, -60, -38)
     bell(pen, 56, -46)
@@ -38,7 +39,8 @@ def motley(pen):
 @part("hips/belled_points")
 def belled_points(pen):
     for left, right, x, y, colour in ((8, 21, 32, 24, "main"), (-20, -4, -31, 26, "main"), (-8, 12, 0, 32, "cloth")):
-        pen.band(f"M{left},0 L{right},0 Q{right + 2},14 {x},{y} Q{left - 4},16 {left},0Z", colour).solid(ellipse(x, y, 4), "trim", 1.6)
+        pen.band(f"M{left},0 L{right},0 Q{right + 2},14 {x},{y} Q{left - 4},16 {left},0Z", colour)
+        pen.solid(ellipse(x, y, 4), "trim", 1.6)
 
 
 @part("thigh/lozenges", variants=["far"])
@@ -55,6 +57,7 @@ def juggled(pen):
 
 @part("weapon/star_baton")
 def baton(pen):
-    pen.solid(rect(-22, -3, 72, 6, 3), "belly").line("M20,-2 L24,2 M29,-2 L33,2 M38,-2 L42,2", "main", 3).cel(ellipse(-22, 0, 4.5), "trim")
+    pen.solid(rect(-22, -3, 72, 6, 3), "belly").line("M20,-2 L24,2 M29,-2 L33,2 M38,-2 L42,2", "main", 3)
+    pen.cel(ellipse(-22, 0, 4.5), "trim")
     pen.aura_glow(62, 0, 38).band(star(62, 0, 21, 10, 5, 90), "trim").fill(star(62, 0, 10, 5, 5, 90), WHITE)
     pen.line(star(62, 0, 10, 5, 5, 90), deep("trim"), 1)

@@ -20,7 +20,8 @@ def frock_coat(pen):
 @part("torso/wrap_robe")
 def wrap_robe(pen):
     pen.cel(TORSO, "main").solid("M-8,-64 L22,-63 L10,-40Z", "under")
-    pen.band("M-14,-62 L-6,-65 L12,-42 L6,-36Z", "trim").band("M19,-64 L27,-59 C18,-40 4,-26 -14,-16 L-18,-23 C0,-32 12,-46 19,-64Z", "trim")
+    pen.band("M-14,-62 L-6,-65 L12,-42 L6,-36Z", "trim")
+    pen.band("M19,-64 L27,-59 C18,-40 4,-26 -14,-16 L-18,-23 C0,-32 12,-46 19,-64Z", "trim")
     pen.band("M-21,-18 Q2,-11 24,-19 L19,4 Q2,10 -17,4Z", "belt").line("M-18,-8 Q2,-2 20,-9", deep("belt"), 1.3)
 
 
@@ -38,7 +39,8 @@ def lamellar(pen):
     for y, left, right in ((-13, -18, 20), (-24, -23, 26), (-35, -28, 31)):
         pen.band(f"M{left - 2},{y} Q6,{y + 6} {right + 2},{y} L{right - 1},{y + 12} Q6,{y + 19} {left + 1},{y + 12}Z", "main")
         studs(pen, [(left + 9, y + 9), (6, y + 11), (right - 6, y + 9)], 1.5)
-    pen.cel("M-30,-48 C-26,-68 28,-68 33,-46 L31,-34 Q6,-26 -29,-34Z", "metal").line("M-28,-36 Q6,-28 30,-36", "trim", 2.6)
+    pen.cel("M-30,-48 C-26,-68 28,-68 33,-46 L31,-34 Q6,-26 -29,-34Z", "metal")
+    pen.line("M-28,-36 Q6,-28 30,-36", "trim", 2.6)
     pen.cel(ellipse(9, -42, 8, 9), "trim").solid(ellipse(9, -42, 3.6, 4.2), "glow", 1.4)
 
 
@@ -51,12 +53,6 @@ def keel_plate(pen):
     pen.fill("M10,-62 L20,-63 L33,-48 L28,-31 L10,-19Z", light("main", 0.6), 0.6)
     pen.band("M-30,-52 L-24,-57 L9,-42 L30,-55 L34,-49 L9,-31Z", "trim")
     jewel(pen, 9, -38, 10)
-
-
-@part("torso/standing_collar")
-def standing_collar(pen):
-    pen.band("M-20,-54 C-28,-66 -38,-76 -42,-94 Q-20,-84 0,-84 Q24,-84 42,-92 C38,-76 32,-66 26,-54Z", "cape")
-    pen.line("M-23,-60 C-29,-68 -36,-77 -39,-90 M29,-62 C33,-70 37,-78 39,-88", "trim", 2.4)
 
 
 @part("torso/capelet")
@@ -76,7 +72,8 @@ def ruff(pen):
 def long_panels(pen):
     pen.band("M10,2 L21,0 C30,14 38,28 42,44 L20,46Z", "main")
     pen.band("M-19,-1 L4,4 C2,24 -4,44 -14,62 Q-34,60 -48,46 C-36,32 -26,16 -19,-1Z", "main")
-    pen.line("M-43,45 Q-32,55 -16,57 C-8,42 -2,24 0,8 M22,42 L38,40", "trim", 2.8).line("M-16,16 Q-20,32 -28,44", deep("main"), 1.3)
+    pen.line("M-43,45 Q-32,55 -16,57 C-8,42 -2,24 0,8 M22,42 L38,40", "trim", 2.8)
+    pen.line("M-16,16 Q-20,32 -28,44", deep("main"), 1.3)
 
 
 @part("hips/plate_skirt")
@@ -102,7 +99,8 @@ def waist_sash(pen):
 @part("tail/split_coat", motion="cloth", root=RUMP)
 def split_coat(pen):
     pen.band("M14,0 L-14,0 C-24,30 -34,52 -52,74 C-20,70 6,46 14,0Z", shade("main"))
-    pen.band("M4,0 L-18,-4 C-38,14 -62,24 -92,28 C-64,58 -16,50 4,0Z", "main").line("M-85,31 C-60,51 -24,46 -6,14", "trim", 2.6)
+    pen.band("M4,0 L-18,-4 C-38,14 -62,24 -92,28 C-64,58 -16,50 4,0Z", "main")
+    pen.line("M-85,31 C-60,51 -24,46 -6,14", "trim", 2.6)
 
 
 @part("tail/sash_ends", motion="cloth", root=RUMP)
@@ -167,7 +165,8 @@ def fur_cuff(pen):
 
 @part("thigh/cuisse")
 def cuisse(pen):
-    pen.cel("M-10,4 Q4,-2 16,4 C19,16 16,28 12,38 L-3,38 C-10,28 -12,14 -10,4Z", "metal").line("M-6,27 Q4,32 14,27", "trim", 2.4)
+    pen.cel("M-10,4 Q4,-2 16,4 C19,16 16,28 12,38 L-3,38 C-10,28 -12,14 -10,4Z", "metal")
+    pen.line("M-6,27 Q4,32 14,27", "trim", 2.4)
 
 
 @part("thigh/billowing")

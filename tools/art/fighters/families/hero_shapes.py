@@ -1,6 +1,6 @@
 """Faces and ornaments that the heroes' families are drawn with.
 
-Every hero's eyes are at NEAR_EYE and FAR_EYE, so that a rival's burning eyes fit over any of these heads.
+Every two-eyed hero's eyes are at NEAR_EYE and FAR_EYE, so that a rival's burning eyes fit over any of these heads.
 """
 
 from svg import INK, WHITE, ellipse, polar, polygon, scaled, shifted, turned
@@ -27,8 +27,8 @@ def eyes(pen, iris, lashes=False):
 def lit_eyes(pen):
     if pen.variant == "hurt":
         return pen.rune("M-1,-25 L9,-20 L-1,-16 M26,-24 L19,-20 L26,-16")
-    slits = "M-3,-24.5 L11,-19.5 L8,-16 L0,-17Z M27,-24 L18,-19.5 L20,-16 L25,-17Z"
-    return pen.line(slits, "glow", 5, 0.25).line(slits, "glow", 1.8).fill(slits, light("glow", 0.9))
+    slits = "M-4,-25.5 L10.5,-18.5 Q-1,-13 -4,-25.5Z M27.5,-25 L19,-18.5 Q26,-13.5 27.5,-25Z"
+    return pen.line(slits, SHADOW, 4.6).line(slits, "glow", 4.4, 0.2).line(slits, "glow", 1.8).fill(slits, light("glow", 0.9))
 
 
 def mouth(pen, mood, colour=INK):
@@ -75,6 +75,11 @@ def pointing(x, y, degrees, length, width=None, side=1):
     return lambda shape: scaled(shifted(turned(scaled(shape, *size), degrees), x, y), side, 1)
 
 
+def shoulder_side(pen):
+    """Ornaments on the far shoulder are mirrored, to point away from the neck."""
+    return -1 if pen.variant == "far" else 1
+
+
 def mirrored(side):
     return lambda shape: scaled(shape, side, 1)
 
@@ -92,7 +97,9 @@ def crystal(pen, place, colour="glow"):
 
 def flame(pen, place, colour="glow"):
     """An un-inked tongue of fire behind the fighter."""
-    shape = "M0,0 C-30,-2 -32,-34 -18,-56 L-12,-42 C-14,-66 -4,-84 10,-100 C6,-76 16,-66 18,-52 L24,-62 C34,-30 28,-2 0,0Z"
+    shape = (
+        "M0,0 C-30,-2 -32,-34 -18,-56 L-12,-42 C-14,-66 -4,-84 10,-100 C6,-76 16,-66 18,-52 L24,-62 C34,-30 28,-2 0,0Z"
+    )
     pen.aura(place(shape), colour, deep(colour), 2).aura(place(scaled(shape, 0.7, about=(0, -6))), light(colour, 0.9))
     return pen.aura(place(scaled(shape, 0.4, about=(0, -8))), WHITE)
 

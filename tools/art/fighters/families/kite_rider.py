@@ -14,7 +14,8 @@ def head(pen):
     pen.band("M-25,-16 C-32,-42 -18,-60 3,-60 C20,-60 30,-48 30,-34 L-4,-33 C-8,-22 -5,-8 -7,6 C-18,8 -23,-4 -25,-16Z", "brace", 0.3)
     pen.line("M-20,-46 Q-12,-56 0,-56", light("brace", 0.7), 1.8)
     pen.band("M-6,-37 L30,-37 L36,-28 L25,-31 L17,-26 L13,-32 L3,-29 L-6,-28Z", "hair")
-    pen.band("M-27,-37 L0,-50 L2,-41 L-27,-28Z", "under").cel(ellipse(-15, -19, 6.5), "trim").fill(ellipse(-15, -19, 2.2), INK)
+    pen.band("M-27,-37 L0,-50 L2,-41 L-27,-28Z", "under").cel(ellipse(-15, -19, 6.5), "trim")
+    pen.fill(ellipse(-15, -19, 2.2), INK)
     for x, width in ((26, 8.5), (6, 11.5)):
         pen.cel(ellipse(x, -47, width, 11.5), "trim").solid(ellipse(x + 0.6, -47, width - 3.6, 7.8), "glow", 1.6)
         pen.line(f"M{x - 2},-46 L{x + 3},-51", WHITE, 2.2)

@@ -23,13 +23,15 @@ def head(pen):
 
 @part("torso/fleece_collar")
 def fleece(pen):
-    pen.band(scalloped(1, -59, 35, 14, 13), "cape", 0.3).line("M-20,-55 Q-16,-51 -12,-54 M16,-52 Q20,-49 24,-54", deep("cape"), 1.2)
+    pen.band(scalloped(1, -59, 35, 14, 13), "cape", 0.3)
+    pen.line("M-20,-55 Q-16,-51 -12,-54 M16,-52 Q20,-49 24,-54", deep("cape"), 1.2)
 
 
 @part("torso/brawn")
 def brawn(pen):
     pen.cel("M-17,4 C-19,-12 -32,-26 -31,-46 C-30,-70 31,-70 33,-44 C34,-28 21,-12 18,4 C10,10 -8,10 -17,4Z", "skin")
-    pen.line("M-16,-35 Q-3,-27 8,-34 Q18,-28 28,-36 M8,-48 L7,-18", deep("skin")).rune("M-10,-46 L-4,-40 L-12,-39 L-6,-34")
+    pen.line("M-16,-35 Q-3,-27 8,-34 Q18,-28 28,-36 M8,-48 L7,-18", deep("skin"))
+    pen.rune("M-10,-46 L-4,-40 L-12,-39 L-6,-34")
     pen.cel("M-22,-21 Q3,-15 25,-22 L19,5 Q2,10 -17,5Z", "main").line("M-20,-17 Q3,-11 23,-18", "trim", 2.4)
 
 
@@ -43,14 +45,16 @@ def gauntlet(pen):
     for x in (-12, -1, 10):
         pen.band(f"M{x - 5},30 L{x},42 L{x + 5},30Z", "trim")
     pen.cel("M-13,-2 L13,-2 L19,10 L18,32 L-19,32 L-20,10Z", "glove").band(rect(-20, 20, 39, 8, 3), "metal")
-    pen.line("M-7,21 L-7,31 M5,21 L5,31", INK, 1.4).cel(rect(12, 4, 12, 18, 5), "metal").rune("M-1,3 L-8,11 L0,10 L-6,17")
+    pen.line("M-7,21 L-7,31 M5,21 L5,31", INK, 1.4).cel(rect(12, 4, 12, 18, 5), "metal")
+    pen.rune("M-1,3 L-8,11 L0,10 L-6,17")
     studs(pen.band(rect(-16, -6, 32, 7, 3), "trim"), [(-13, 24), (-1, 24), (11, 24)], 1.3)
 
 
 @part("back/thunderhead", motion="hover", root=(-20, -60))
 def thunderhead(pen):
-    for x, y, angle in ((-66, -62, 205), (-74, -72, 262)):
-        bolt = pointing(x, y, angle, 50)("M-14,0 L16,0 L4,-38 L22,-36 L-6,-104 L-2,-58 L-20,-60Z")
+    for x, y, angle, length in ((-78, -82, 196, 62), (-90, -88, 236, 38)):
+        bolt = pointing(x, y, angle, length)("M-14,0 L16,0 L4,-38 L22,-36 L-6,-104 L-2,-58 L-20,-60Z")
         pen.aura(bolt, stroke=deep("glow"), width=5).aura(bolt, WHITE, "glow", 2.6)
-    pen.aura_glow(-76, -46, 50).band(scalloped(-50, -78, 30, 18, 8, 1.4), "under", 0.35)
-    pen.line("M-66,-80 C-62,-92 -46,-90 -50,-80 Q-54,-76 -57,-81", "glow", 1.8).fill(ellipse(-36, -88, 2), WHITE, 0.6)
+    pen.aura_glow(-88, -58, 46).band(scalloped(-62, -106, 17, 13, 6, 1.5), "under")
+    pen.band(scalloped(-72, -92, 30, 13, 8, 1.45), "under", 0.35)
+    pen.line("M-88,-90 C-84,-102 -68,-100 -72,-91 Q-76,-87 -79,-92", "glow", 1.8)

@@ -3,24 +3,37 @@
 from svg import INK, WHITE, arc, ellipse, polar, polyline, scaled, shifted, taper
 
 from ..kit import deep, light, part, shade
-from .common_arms import outward
 from .common_trails import NAPE, RUMP, SHOULDER_BLADES
-from .hero_shapes import WING_SIDES, lit_eyes, mirrored, pointing, ring
+from .hero_shapes import SHADOW, WING_SIDES, lit_eyes, mirrored, pointing, ring, shoulder_side
 
 HORN = "#e8dcf0"
 SPIKE = "M-15,0 L-9,-46 L-17,-52 L0,-100 L13,-44 L15,0Z"
 
 
 def dark_shard(pen, at):
-    pen.band(at(SPIKE), "under").fill(at("M0,-94 L10,-44 L11,-6 L3,-46Z"), "glow")
+    pen.band(at(SPIKE), "main").fill(at("M0,-94 L11,-44 L12,-4 L0,-44Z"), "glow")
 
 
 @part("head/burning_eyes", variants=["hurt"])
 def burning_eyes(pen):
-    pen.fill("M-6,-28 L14,-24 L29,-28 L28,-15 L21,-13 L15,-17 L7,-12 L-3,-14Z", INK)
-    trail = "M2,-19 C-10,-18 -18,-26 -21,-33 L-24,-28 Q-31,-36 -33,-46 C-22,-38 -14,-40 -10,-31 Q-6,-25 2,-24Z"
-    pen.fill(trail, "glow").fill(scaled(trail, 0.6, about=(0, -21)), WHITE, 0.9).line("M4,-13 L2,-8 L5,-4", "glow", 1.5)
-    lit_eyes(pen)
+    pen.glow(12, -20, 22, SHADOW, 0.9)
+    pen.fill("M-8,-30 L13,-22 Q12,-12 3,-13 Q-6,-14 -8,-30Z M30,-29 L16,-21 Q17,-13 23,-13 Q29,-15 30,-29Z", SHADOW)
+    for curve, width in (("M2,-20 C-16,-20 -12,-38 -30,-44", 3.4), ("M0,-18 C-12,-14 -16,-26 -27,-27", 2)):
+        pen.fill(taper(curve, [width, width, 0]), "glow")
+    lit_eyes(pen.line("M4,-13 L2,-8 L5,-4", "glow", 1.5))
+
+
+@part("head/fanged_guard")
+def fanged_guard(pen):
+    pen.band("M-10,-16 L4,-11 L16,-15 L30,-14 L27,-1 L15,10 L-4,3Z", "metal")
+    fangs = "M1,-6 L6,-1 L10,-7 L15,0 L20,-7 L23,-2 L26,-8"
+    pen.line(fangs, INK, 4.4).line(fangs, "glow", 2)
+
+
+@part("head/torn_veil")
+def torn_veil(pen):
+    pen.band("M-10,-15 Q4,-10 16,-15 L29,-13 L27,6 L21,2 L15,15 L9,4 L1,10 L-2,0 L-8,2Z", "main")
+    pen.line("M-8,-13 Q4,-8 16,-13 L27,-11", "trim", 2.4).line("M8,-6 L9,2 M20,-7 L21,0", deep("main"), 1.3)
 
 
 def horn_pair(pen, shape):
@@ -56,7 +69,7 @@ def broken_halo(pen):
 def shard_crown(pen):
     pen.aura_glow(0, -70, 56, "glow", 0.5)
     for angle, length in ((-78, 26), (-48, 32), (-18, 38), (12, 38), (42, 28)):
-        dark_shard(pen, pointing(*polar(2, -34, 42, angle), angle, length, 40))
+        dark_shard(pen, pointing(*polar(2, -34, 42, angle), angle, length, 50))
 
 
 @part("back/dark_shards", motion="wings", root=SHOULDER_BLADES)
@@ -64,7 +77,7 @@ def dark_shards(pen):
     for side in WING_SIDES:
         pen.aura_glow(-70 * side, -56, 76, "glow", 0.45)
         for angle, length in ((-128, 62), (-96, 80), (-62, 94)):
-            dark_shard(pen, pointing(*polar(-12, -48, 34, angle), angle, length, 76, side))
+            dark_shard(pen, pointing(*polar(-12, -48, 34, angle), angle, length, 104, side))
 
 
 @part("back/torn_wings", motion="wings", root=SHOULDER_BLADES)
@@ -100,12 +113,16 @@ def barbed(pen):
 
 @part("torso/heart_crack")
 def heart_crack(pen):
-    pen.glow(9, -36, 22, "glow", 0.7).rune("M-14,-48 L-4,-40 L2,-43 L9,-36 L17,-42 L26,-38 M9,-36 L3,-27 L10,-21 L6,-12")
+    # The haze keeps a dark rival apart from a dark arena.
+    pen.aura_glow(0, -10, 112, "glow", 0.6)
+    pen.glow(9, -36, 22, "glow", 0.7)
+    pen.rune("M-14,-48 L-4,-40 L2,-43 L9,-36 L17,-42 L26,-38 M9,-36 L3,-27 L10,-21 L6,-12")
     pen.solid("M9,-45 L15,-36 L9,-27 L3,-36Z", "glow", 1.5).fill(ellipse(9, -36, 2.4, 4), WHITE)
 
 
 @part("upper_arm/thorns", variants=["far"])
 def thorns(pen):
     for x, angle, length in ((-8, -84, 28), (-3, -42, 38)):
-        dark_shard(pen, lambda shape: outward(pen, pointing(x, -2, angle, length, 44)(shape)))
-    pen.cel("M-17,8 C-20,-20 20,-20 18,8 L8,10 L0,19 L-7,10Z", "metal").line("M-14,5 L-5,7 L0,14 L6,7 L15,5", "trim", 2.2)
+        dark_shard(pen, pointing(x, -2, angle, length, 44, shoulder_side(pen)))
+    pen.cel("M-17,8 C-20,-20 20,-20 18,8 L8,10 L0,19 L-7,10Z", "metal")
+    pen.line("M-14,5 L-5,7 L0,14 L6,7 L15,5", "trim", 2.2)

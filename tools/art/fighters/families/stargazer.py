@@ -1,6 +1,6 @@
 """Pellam, the old stargazer."""
 
-from svg import WHITE, ellipse, rect, sparkle, star, turned
+from svg import INK, ellipse, rect, sparkle, star, turned
 
 from ..kit import deep, light, part
 from .hero_shapes import bare_face, eyes, orb, ring
@@ -18,14 +18,18 @@ def head(pen):
     pen.band("M-22,-42 C-16,-60 -14,-72 -18,-82 Q-30,-84 -44,-72 C-40,-100 -10,-108 2,-92 C12,-78 20,-60 26,-42Z", "main")
     pen.band("M-19,-53 Q2,-48 22,-54 L26,-42 L-22,-40Z", "trim").fill(sparkle(0, -70, 8) + sparkle(-12, -91, 4), "trim")
     pen.band("M-48,-30 C-30,-48 30,-52 50,-36 C34,-28 16,-34 0,-33 C-18,-32 -30,-24 -48,-30Z", "main")
-    pen.band("M-6,-33 L11,-27 L10,-23 L-9,-26Z M18,-27 L31,-32 L32,-27 L19,-23Z", "hair").solid(star(-45, -66, 9, 4.2, 5), "trim", 1.6)
+    pen.band("M-6,-33 L11,-27 L10,-23 L-9,-26Z M18,-27 L31,-32 L32,-27 L19,-23Z", "hair")
+    pen.solid(star(-45, -66, 9, 4.2, 5), "trim", 1.6)
 
 
 @part("weapon/orrery_staff")
 def staff(pen):
     pen.solid(rect(-64, -3, 136, 6, 3), "brace").cel(ellipse(-64, 0, 4.5), "trim")
-    pen.band("M102,-22 C70,-34 54,0 72,17 C82,26 96,26 106,18 C76,24 66,-16 102,-22Z", "trim")
-    orb(pen, 92, -1, 10.5).fill(sparkle(112, -12, 6), WHITE)
+    pen.band("M60,-4 L74,-9 L74,9 L60,4Z", "trim")
+    pen.band("M112,-5 L128,0 L112,5Z", "trim").solid(ellipse(93, 0, 21), "under").glow(93, 0, 24, "glow", 1)
+    orb(pen, 93, 0, 8)
+    for hoop in (ellipse(93, 0, 21), turned(ellipse(93, 0, 9, 28), 24, (93, 0))):
+        pen.line(hoop, INK, 6.4).line(hoop, "trim", 3.2)
 
 
 @part("back/orbits", motion="hover", root=(0, -30))

@@ -1,6 +1,6 @@
 """Oslan, the paladin whose helm is a blazing sun."""
 
-from svg import INK, WHITE, ellipse, polar, rect, star
+from svg import INK, WHITE, ellipse, polar, rect, scaled, star
 
 from ..kit import deep, light, part
 from .hero_shapes import lit_eyes, orb, pointing, studs
@@ -21,13 +21,14 @@ def head(pen):
 @part("forearm/sun_shield")
 def shield(pen):
     pen.cel(ellipse(-2, 14, 25, 31), "trim").cel(ellipse(-2, 14, 19.5, 25), "main")
-    pen.band("M" + " L".join("%.1f,%.1f" % polar(-2, 14, 9 if i % 2 else 18, i * 22.5, 11 if i % 2 else 23) for i in range(16)) + "Z", "trim")
+    pen.band(scaled(star(-2, 14, 18, 9, 8), 1, 1.27, (-2, 14)), "trim")
     pen.solid(ellipse(-2, 14, 6, 7.5), "glow", 1.5).fill(ellipse(-1, 12, 3, 3.6), WHITE)
     studs(pen, [polar(-2, 14, 22.3, angle, 28) for angle in range(22, 360, 45)], 1.1, light("trim", 0.9))
 
 
 @part("weapon/sun_mace")
 def mace(pen):
-    pen.solid(rect(-22, -3.2, 66, 6.4, 3), "cloth").cel(ellipse(-23, 0, 4.5), "trim").line("M24,-3 L27,3 M30,-3 L33,3", INK, 1.2)
+    pen.solid(rect(-22, -3.2, 66, 6.4, 3), "cloth").cel(ellipse(-23, 0, 4.5), "trim")
+    pen.line("M24,-3 L27,3 M30,-3 L33,3", INK, 1.2)
     pen.band(star(58, 0, 26, 14, 8), "trim").cel(ellipse(58, 0, 14), "metal")
     orb(pen, 58, 0, 8)
