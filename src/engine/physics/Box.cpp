@@ -47,10 +47,10 @@ void Box::OnEnable() {
 
 void Box::OnDisable() { std::erase(PerRun<Contacts>().boxes, this); }
 
-Box* Box::FindSolid(Vec2 centre, float radius) {
+Box* Box::FindSolid(Vec2 centre, float radius, const Node* ignoredBody) {
   if (Time::Scale() == 0) return nullptr;
   for (Box* box : PerRun<Contacts>().boxes) {
-    if (box->isTrigger) continue;
+    if (box->isTrigger || (ignoredBody && box->body == ignoredBody)) continue;
     const Affine shape = box->Shape();
     const Vec2 nearest = shape * Clamp(shape.Inverse() * centre, {-1, -1}, {1, 1});
     if (Distance(nearest, centre) <= radius + 1e-4f) return box;

@@ -24,8 +24,8 @@ class Box : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The first solid box that a disc in the world touches.
-  static Box* FindSolid(Vec2 centre, float radius);
+  // The first solid box that a disc in the world touches, those of one body aside.
+  static Box* FindSolid(Vec2 centre, float radius, const Node* ignoredBody);
   static void ReportContacts();
 
  private:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace astrion {
+
+class WallClock;
+
+struct EngineSettings {
+  std::string dataFolder;  // empty keeps nothing on disk
+  std::uint64_t seed = 0;
+  const WallClock* clock = nullptr;  // the system's when null
+  Vec2 screenSize{1280, 720};
+  bool sound = false;
+};
+
+// One run of the engine; there is one at a time. Destroying it takes every object and singleton with it.
+class Engine {
+ public:
+  explicit Engine(const EngineSettings& settings = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // One frame of a sixtieth of a second. Nothing moves while the window lacks the focus.
+  void Step();
+
+  void SetWindowFocus(bool focused);
+  bool IsQuitRequested() const;
+  // The ordinary end of a run: the quit hooks, and a last write to the store.
+  void Quit();
+
+ private:
+  void StepHeld();
+};
+
+}  // namespace astrion

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace astrion {
+
+// Pixels in memory: rows from the top, each 0xAARRGGBB with the colour multiplied by the alpha.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+  std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  Vec2 corner;  // for a glyph, the top left corner as seen from the pen, y up
+};
+
+}  // namespace astrion

@@ -1,0 +1,111 @@
+#include "engine/gfx/Sprite.h"
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/base/Fault.h"
+#include "engine/base/PerRun.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/platform/Assets.h"
+
+namespace astrion {
+
+struct Sprite::Data {
+  std::string path;
+  std::string svg;
+  Rect viewBox;
+  Slice borders;
+};
+
+namespace {
+
+struct Library {
+  std::map<std::string, Sprite::Data, std::less<>> sprites;
+  std::map<std::string, std::function<std::string(std::string_view)>> providers;
+};
+
+// Up to four numbers from an attribute of a tag; zeros when it is absent.
+std::array<float, 4> Numbers(const std::string& tag, const std::string& attribute) {
+  std::array<float, 4> numbers{};
+  const auto start = tag.find(attribute + "=\"");
+  if (start == std::string::npos) return numbers;
+  const char* next = tag.c_str() + start + attribute.size() + 2;
+  for (float& number : numbers) {
+    char* end = nullptr;
+    number = std::strtof(next, &end);
+    next = end;
+  }
+  return numbers;
+}
+
+Sprite::Data Parse(std::string path, std::string svg) {
+  const auto open = svg.find("<svg");
+  const bool whole = open != std::string::npos && svg.rfind("</svg>") != std::string::npos;
+  const std::string root = whole ? svg.substr(open, svg.find('>', open) - open) : "";
+  const auto [x, y, width, height] = Numbers(root, "viewBox");
+  if (!(width > 0 && height > 0)) throw Fault("the sprite \"" + path + "\" is not a whole SVG with a viewBox");
+
+  const auto [left, top, right, bottom] = Numbers(root, "data-slice");
+  return {std::move(path), std::move(svg), {{x, -y - height}, {x + width, -y}}, {left, top, right, bottom}};
+}
+
+std::string SourceOf(std::string_view path) {
+  for (const auto& [prefix, provider] : PerRun<Library>().providers) {
+    if (path.starts_with(prefix)) return provider(path.substr(prefix.size()));
+  }
+  return Assets::Read("sprites/" + std::string(path) + ".svg");
+}
+
+std::uint32_t Premultiplied(const std::uint8_t* rgba, Form form) {
+  std::uint32_t r = rgba[0], g = rgba[1], b = rgba[2];
+  const std::uint32_t a = rgba[3];
+  if (form == Form::grey) r = g = b = (r * 77 + g * 150 + b * 29) >> 8;
+  if (form == Form::flat) r = g = b = 255;
+  return a << 24 | r * a / 255 << 16 | g * a / 255 << 8 | b * a / 255;
+}
+
+}  // namespace
+
+Sprite Sprite::Load(std::string_view path) {
+  auto& sprites = PerRun<Library>().sprites;
+  auto entry = sprites.find(path);
+  if (entry == sprites.end()) entry = sprites.emplace(path, Parse(std::string(path), SourceOf(path))).first;
+  Sprite sprite;
+  sprite.data = &entry->second;
+  return sprite;
+}
+
+void Sprite::Provide(std::string prefix, std::function<std::string(std::string_view)> provider) {
+  PerRun<Library>().providers[std::move(prefix)] = std::move(provider);
+}
+
+const std::string& Sprite::Path() const {
+  static const std::string kNone;
+  return data ? data->path : kNone;
+}
+
+Rect Sprite::ViewBox() const { return data ? data->viewBox : Rect{}; }
+Slice Sprite::Borders() const { return data ? data->borders : Slice{}; }
+
+Bitmap Sprite::Rasterise(int width, Form form) const {
+  SDL_RWops* source = SDL_RWFromConstMem(data->svg.data(), static_cast<int>(data->svg.size()));
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSizedSVG_RW(source, width, 0),
+                                                                     SDL_FreeSurface);
+  SDL_RWclose(source);
+  if (!surface) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
+
+  // The rasteriser rounds its size up; a last row that is only partly covered would show as a seam.
+  const int height = static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f);
+  Bitmap bitmap(std::min(width, surface->w), std::clamp(height, 1, surface->h));
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    for (int x = 0; x < bitmap.width; ++x, pixel += 4) bitmap.At(x, y) = Premultiplied(pixel, form);
+  }
+  return bitmap;
+}
+
+}  // namespace astrion

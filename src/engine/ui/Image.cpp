@@ -1,0 +1,76 @@
+#include "engine/ui/Image.h"
+
+#include "engine/gfx/Painter.h"
+
+namespace astrion {
+
+void Image::Draw(Painter& painter) const {
+  Rect area = painter.Where().rect;
+  if (area.IsEmpty() || !painter.Sees(area)) return;
+  if (sprite.Borders() && fit == Fit::stretch) return DrawSliced(painter, area);
+
+  const Region* picture = nullptr;
+  if (sprite) {
+    const Vec2 ratio = area.Size() / sprite.Size();
+    const float least = std::min(ratio.x, ratio.y), most = std::max(ratio.x, ratio.y);
+    // A picture pulled far out of shape is a gradient or the like, and needs no pixels for its long side.
+    const float units = fit == Fit::contain ? least : fit == Fit::cover ? most : std::min(most, 2 * least);
+    if (fit != Fit::stretch) area = Rect::Around(area.Centre(), sprite.Size() * units);
+    picture = &painter.Picture(sprite, units * detail, form);
+  } else {
+    picture = &painter.White();
+  }
+
+  if (fill >= Fill::clockwise && fillAmount < 1) return DrawRadial(painter, *picture, area);
+  DrawPatch(painter, *picture, area, area, {{0, 0}, {1, 1}});
+}
+
+// Draws so much of one patch of the picture as lies within the filled part of the `whole`.
+void Image::DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area, const Rect& part) const {
+  Rect filled = fit == Fit::cover ? painter.Where().rect : whole;
+  const Vec2 missing = filled.Size() * (1 - Clamp01(fillAmount));
+  if (fill == Fill::fromLeft) filled.max.x -= missing.x;
+  if (fill == Fill::fromRight) filled.min.x += missing.x;
+  if (fill == Fill::fromBottom) filled.max.y -= missing.y;
+
+  const Rect shown = area.Intersect(filled);
+  if (shown.IsEmpty() || color.a <= 0) return;
+  const auto within = [&](Vec2 point) { return part.min + part.Size() * (point - area.min) / area.Size(); };
+  painter.Quad(picture, shown, {color, additive}, {}, {within(shown.min), within(shown.max)});
+}
+
+void Image::DrawSliced(Painter& painter, const Rect& area) const {
+  const Slice slice = sprite.Borders();
+  const Vec2 low{slice.left, slice.bottom}, high{slice.right, slice.top};
+  const Region& picture = painter.Picture(sprite, borderScale * detail, form);
+
+  // Borders that do not fit shrink together, so that round corners stay round.
+  const Vec2 room = area.Size() / Max(low + high, {1, 1});
+  const float scale = std::min({borderScale, room.x, room.y});
+  const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
+  const Vec2 parts[] = {{0, 0}, low / sprite.Size(), 1.f - high / sprite.Size(), {1, 1}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      DrawPatch(painter, picture, area, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
+    }
+  }
+}
+
+// A fan from the centre, with a spoke at every eighth of a turn so that it takes in the corners.
+void Image::DrawRadial(Painter& painter, const Region& picture, const Rect& area) const {
+  const auto vertex = [&](Vec2 uv) { return Vertex{area.min + area.Size() * uv, uv, color}; };
+  const auto rim = [&](float degrees) {
+    const Vec2 way = Direction(fill == Fill::clockwise ? 90 - degrees : 90 + degrees);
+    return vertex(0.5f + way * (0.5f / std::max(std::abs(way.x), std::abs(way.y))));
+  };
+  static constexpr int kTriangle[] = {0, 1, 2};
+  const float sweep = 360 * fillAmount;
+  for (int eighth = 0; static_cast<float>(eighth) * 45 < sweep; ++eighth) {
+    const float from = static_cast<float>(eighth) * 45;
+    const Vertex corners[] = {vertex({0.5f, 0.5f}), rim(from), rim(std::min(from + 45, sweep))};
+    painter.Triangles(picture, corners, kTriangle, additive);
+  }
+}
+
+}  // namespace astrion
