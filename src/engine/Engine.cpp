@@ -101,6 +101,7 @@ void Engine::SetWindowFocus(bool focused) {
   Prefs::Commit();
 }
 
+bool Engine::HasWindowFocus() const { return Run().windowFocused; }
 bool Engine::IsQuitRequested() const { return Run().quitRequested; }
 
 void Engine::Quit() {

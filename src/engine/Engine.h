@@ -29,6 +29,7 @@ class Engine {
   void Step();
 
   void SetWindowFocus(bool focused);
+  bool HasWindowFocus() const;
   bool IsQuitRequested() const;
   // The ordinary end of a run: the quit hooks, and a last write to the store.
   void Quit();

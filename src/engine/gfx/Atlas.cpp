@@ -1,6 +1,7 @@
 #include "engine/gfx/Atlas.h"
 
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 

@@ -32,7 +32,7 @@ std::optional<Vec2> Touchables::Reach(const Stage::Item& item) const {
   if (visible.IsEmpty()) return std::nullopt;
   if (const Vec2 point = control->PressPoint(item.placement); At(point) == control) return point;
 
-  for (const Vec2 share : {Vec2{0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}}) {
+  for (const Vec2& share : {Vec2{0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}}) {
     if (const Vec2 point = visible.min + visible.Size() * share; At(point) == control) return point;
   }
   return std::nullopt;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/store/Prefs.h"
+
+namespace astrion {
+
+inline constexpr const char* kGameTitle = "Astrion Arena";
+
+struct GameSettings {
+  Prefs::Values prefs;  // written into the store before start-up
+};
+
+// Sets the game up in the running engine: its services, its templates and its first scene.
+void StartGame(const GameSettings& settings);
+
+}  // namespace astrion

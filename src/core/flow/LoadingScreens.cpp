@@ -1,0 +1,77 @@
+#include "core/flow/LoadingScreens.h"
+
+#include "core/flow/Controller.h"
+#include "core/progress/DataManager.h"
+#include "engine/base/Random.h"
+#include "engine/store/Prefs.h"
+#include "engine/time/Jobs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace astrion {
+namespace {
+
+constexpr const char* kTips[] = {
+    "Watch video to collect gold",
+    "Use item buff in gameplay to increase HP,MP",
+    "Please take advantage 3 times towermode per day to fighting",
+    "Free spin per day, receive many gift",
+    "Upgrade hero be strong,be come winner",
+    "Watch video to buy hero, added to the hero collection",
+};
+
+bool IsFreshPlayer() {
+  const DataManager& data = *DataManager::instance;
+  return Prefs::GetInt("tut_first") == 0 && data.gameData.levelMode.levelGames[0] == 1 && data.gameData.gold == 0 &&
+         data.tutData.curState == TutState::tut_3_GamePlay;
+}
+
+std::string SceneOf(SceneState state) {
+  switch (state) {
+    case SceneState::storyMode: return std::string(StrScene::storyMode);
+    case SceneState::endlessMode: return std::string(StrScene::endlessMode);
+    case SceneState::tower: return std::string(StrScene::towerMode);
+    case SceneState::tut: return std::string(StrScene::firstTut);
+    default: return std::string(StrScene::main);
+  }
+}
+
+}  // namespace
+
+void LoadingPanel::RunBar(float seconds) {
+  imgLoadingBar->fillAmount = 0;
+  TweenFill(*imgLoadingBar, 1, seconds);
+}
+
+void FirstLoading::Start() {
+  async = Scenes::LoadGated(SceneOf(IsFreshPlayer() ? SceneState::tut : SceneState::main));
+  StartRoutine(this, Load());
+}
+
+Routine FirstLoading::Load() {
+  RunBar(7);
+  co_await Seconds(8);
+  objLoading->SetActive(false);
+  btnStart->SetActive(true);
+}
+
+void FirstLoading::BtnStartClick() {
+  // WIRE: play the main music; show the open-app interstitial when Controller's ShowOpenAds is 1.
+  async.AllowActivation();
+  // WIRE: AdsManager::Instance->LoadVideo();
+}
+
+void GameLoading::Start() {
+  txtTip->text = kTips[Random::Range(0, static_cast<int>(std::size(kTips)))];
+  async = Scenes::LoadGated(SceneOf(Controller::instance->sceneState));
+  StartRoutine(this, Load());
+}
+
+Routine GameLoading::Load() {
+  RunBar(2);
+  co_await Seconds(3);
+  // WIRE: battle music for SceneState::storyMode, main music for SceneState::main.
+  async.AllowActivation();
+}
+
+}  // namespace astrion

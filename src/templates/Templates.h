@@ -1,0 +1,14 @@
+#pragma once
+
+namespace astrion {
+
+// Registers every scene, screen, popup, fighter and effect under its path.
+void RegisterTemplates();
+
+// One for each file or folder of templates.
+void RegisterLoadingScenes();
+void RegisterMainScene();
+void RegisterBattleScenes();
+void RegisterPopupMasks();
+
+}  // namespace astrion

@@ -1,0 +1,75 @@
+#include "core/flow/Controller.h"
+#include "core/flow/LoadingScreens.h"
+#include "core/progress/DataManager.h"
+#include "core/ui/Layers.h"
+#include "engine/gfx/Particles.h"
+#include "templates/Templates.h"
+#include "templates/kit/Kit.h"
+#include "templates/scenes/SceneParts.h"
+
+namespace astrion {
+namespace {
+
+using namespace kit;
+
+// The objects that live for the whole run.
+void AddManagers(Node& scene) {
+  scene.AddChild("DataManager").Add<DataManager>();
+  scene.AddChild("Controller").Add<Controller>();
+  // WIRE: AudioManager, AdsManager and AnalyticManager.
+}
+
+Node& AddTitleCard(Node& scene, float logoWidth) {
+  Node& panel = AddLayer(scene, Layers::kScreens);
+  Backdrop(panel, "backdrops/loading");
+  Node& crest = Group(panel, {.y = 170});
+  Rays(crest, kWhite.WithAlpha(0.2f), {.w = logoWidth * 1.5f});
+  Bob(Picture(crest, "ui/logo", {.w = logoWidth}).node, 8, 4);
+  crest.Add<Particles>(ParticleSettings{.sprite = Sprite::Load("ui/sparkle"),
+                                        .rate = 5,
+                                        .lifetime = {1, 2},
+                                        .area = {logoWidth * 1.3f, logoWidth * 0.7f},
+                                        .gravity = {0, 16},
+                                        .size = {26, 60},
+                                        .fadeIn = 0.3f,
+                                        .unscaled = true});
+  return panel;
+}
+
+void BuildFirst(Node& scene) {
+  AddManagers(scene);
+  Node& panel = AddTitleCard(scene, 940);
+  auto& loading = panel.Add<FirstLoading>();
+
+  Node& progress = Group(panel, {0, 190, 900, 56, kBottom});
+  loading.objLoading = progress;
+  loading.imgLoadingBar = Bar(progress, Tone::gold, {.w = 900, .h = 56});
+  Text(progress, "Loading...", kValue, {.y = 68});
+
+  Node& start = Group(panel, {.y = 210, .anchor = kBottom});
+  TextButton(start, "START", Tone::gold, HANDLER(loading, BtnStartClick), {.w = 520, .h = 170}, "icons/swords").button.key = ' ';
+  Pulse(start, 0.04f, 1.4f);
+  start.SetActive(false);
+  loading.btnStart = start;
+  AddOverlays(scene);
+}
+
+void BuildGameLoading(Node& scene) {
+  Node& panel = AddTitleCard(scene, 760);
+  auto& loading = panel.Add<GameLoading>();
+  loading.imgLoadingBar = Bar(panel, Tone::gold, {0, 130, 900, 56, kBottom});
+
+  Node& plate = Picture(panel, "ui/glass", {0, 250, 1300, 116, kBottom}).node;
+  Picture(plate, "icons/info", {.x = 66, .w = 68, .anchor = kLeft});
+  loading.txtTip = Text(plate, "", kValue.Sized(38), {.x = 36, .w = 1140});
+  AddOverlays(scene);
+}
+
+}  // namespace
+
+void RegisterLoadingScenes() {
+  Scenes::Register("First", BuildFirst);
+  Scenes::Register(std::string(StrScene::gameLoading), BuildGameLoading);
+}
+
+}  // namespace astrion

@@ -1,0 +1,31 @@
+#include "core/ui/Layers.h"
+#include "core/ui/ScreenManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "templates/Templates.h"
+#include "templates/kit/Kit.h"
+#include "templates/scenes/SceneParts.h"
+
+namespace astrion {
+namespace {
+
+void BuildMain(Node& scene) {
+  auto& screens = AddLayer(scene, Layers::kScreens).Add<ScreenManager>();
+
+  Node& layer = AddLayer(scene, Layers::kTransition);
+  layer.Add<PanelGroup>();
+  kit::Veil(layer, kit::kNight);
+  screens.bGTransitionScreen = layer.Add<BGTransitionScreen>();
+
+  AddOverlays(scene);
+}
+
+}  // namespace
+
+void RegisterMainScene() {
+  Scenes::Register(std::string(StrScene::main), BuildMain);
+  // WIRE: the real main menu replaces this.
+  Template::Register("Screens/UIMainMenu", [](Node& root) { kit::Backdrop(root.Stretch(), "backdrops/menu"); });
+}
+
+}  // namespace astrion

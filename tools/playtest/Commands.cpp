@@ -1,0 +1,125 @@
+#include "playtest/Commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Fault.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "playtest/Driver.h"
+#include "playtest/View.h"
+#include "playtest/Words.h"
+
+namespace astrion {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Call {
+  Driver& driver;
+  Words& words;
+  Json& answer;
+};
+
+Json ToJson(const Rect& rect) {
+  return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x), std::lround(rect.Size().y)};
+}
+
+void Look(Call& call) {
+  const View view = View::Now();
+  Json& answer = call.answer;
+  answer["scene"] = view.scene;
+  answer["screen"] = view.screen.empty() ? Json() : Json(view.screen);
+  answer["popups"] = view.popups;
+  answer["timeScale"] = Time::Scale();
+  answer["controls"] = answer["labels"] = Json::array();
+  for (const auto& [name, rect, enabled, reachable] : view.controls) {
+    answer["controls"].push_back({{"name", name}, {"rect", ToJson(rect)}, {"enabled", enabled}, {"reachable", reachable}});
+  }
+  for (const auto& [text, rect, overflows] : view.labels) {
+    answer["labels"].push_back({{"text", text}, {"rect", ToJson(rect)}, {"overflows", overflows}});
+  }
+  answer["match"] = nullptr;
+}
+
+void ListPrefs(Call& call) {
+  Json& prefs = call.answer["prefs"] = Json::object();
+  for (const auto& entry : Prefs::All()) std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+}
+
+void ListEvents(Call& call) {
+  Json& events = call.answer["events"] = Json::array();
+  for (const Event& event : call.driver.TakeEvents()) events.push_back(Json::parse(event.json));
+}
+
+void Down(Call& call) {
+  call.driver.Press(call.words.Word());
+  call.driver.Frame();
+}
+
+void Up(Call& call) {
+  call.driver.Lift(call.words.Word());
+  call.driver.Frame();
+}
+
+void RawPointer(Call& call) {
+  static constexpr void (*kPhases[])(int, Vec2) = {Input::PointerDown, Input::PointerMove, Input::PointerUp};
+  const int phase = call.words.Choice({"down", "move", "up"});
+  const auto id = static_cast<int>(call.words.Number(0, 99999));
+  kPhases[phase](id, call.words.Point());
+}
+
+void Shot(Call& call) {
+  try {
+    call.driver.Shot(call.words.Rest());
+  } catch (const Fault& fault) {
+    throw Refusal(fault.what());
+  }
+}
+
+const std::map<std::string, void (*)(Call&)> kCommands = {
+    {"step", [](Call& c) { c.driver.Step(c.words.Number(0)); }},
+    {"look", Look},
+    {"tap", [](Call& c) { c.driver.Tap(c.words.Word()); }},
+    {"down", Down},
+    {"up", Up},
+    {"stick", [](Call& c) { Input::SetStick(c.words.Skip("off") ? Vec2{} : c.words.Point()); }},
+    {"pointer", RawPointer},
+    {"prefs", ListPrefs},
+    {"events", ListEvents},
+    {"clock", [](Call& c) { c.driver.MoveClock(c.words.Number()); }},
+    {"focus", [](Call& c) { c.driver.SetFocus(c.words.Choice({"off", "on"}) == 1); }},
+    {"shot", Shot},
+    {"quit", [](Call&) { Application::Quit(); }},
+};
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, const std::string& line) {
+  Json answer{{"ok", true}};
+  try {
+    Words words(line);
+    const std::string name = words.Word();
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw Refusal("there is no command \"" + name + "\"");
+    Call call{driver, words, answer};
+    command->second(call);
+  } catch (const Refusal& refusal) {
+    answer = {{"ok", false}, {"error", refusal.what()}};
+  }
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Prefs::Values ReadPrefsFile(const std::string& path) {
+  const Json file = Json::parse(Assets::ReadFile(path).value_or(""), nullptr, false);
+  if (!file.is_object()) throw Fault(path + " is missing or is not a JSON object");
+  Prefs::Values values;
+  for (const auto& [key, value] : file.items()) {
+    if (!value.is_string() && !value.is_number_integer()) throw Fault(path + ": \"" + key + "\" is neither an integer nor a text");
+    values[key] = value.is_string() ? Prefs::Value(value.get<std::string>()) : value.get<std::int64_t>();
+  }
+  return values;
+}
+
+}  // namespace astrion
