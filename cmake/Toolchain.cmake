@@ -4,7 +4,7 @@ option(ASTRION_WERROR "Treat warnings as errors" OFF)
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths, every checkout on a machine shares one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

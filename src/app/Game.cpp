@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/flow/Flow.h"
 #include "engine/scene/Scenes.h"
 #include "templates/Templates.h"
 
@@ -8,7 +9,7 @@ namespace astrion {
 void StartGame(const GameSettings& settings) {
   for (const auto& [key, value] : settings.prefs) Prefs::Set(key, value);
   RegisterTemplates();
-  Scenes::Load("First");
+  Scenes::Load(StrScene::first);
   Scenes::ApplyChange();
   Prefs::Commit();
 }

@@ -56,7 +56,8 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, double patience
   for (int frame = 0; !condition(); ++frame) {
     if (frame > patience * Time::kStepsPerSecond) {
       const View view = Look();
-      throw Refusal("waited in vain; the game is in " + view.scene + " " + view.screen + " " + testing::PrintToString(view.popups));
+      throw Refusal("waited in vain; the game is in " + view.scene + " " + view.screen + " " +
+                    testing::PrintToString(view.popups));
     }
     driver->Frame();
   }
@@ -64,9 +65,12 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, double patience
 
 void GameTest::WaitForPopup(const std::string& name, double patience) {
   SCOPED_TRACE(name);
-  WaitUntil([&] {
-    return std::ranges::any_of(PopupManager::instance->OpenPopups(), [&](const BasePopup* each) { return each->node.name == name; });
-  }, patience);
+  WaitUntil(
+      [&] {
+        return std::ranges::any_of(PopupManager::instance->OpenPopups(),
+                                   [&](const BasePopup* each) { return each->node.name == name; });
+      },
+      patience);
 }
 
 void GameTest::WaitForScene(const std::string& name) {
@@ -90,7 +94,9 @@ std::vector<std::string> GameTest::TakeEvents(const std::string& kind) {
 
 void GameTest::ExpectSoundLayout() {
   const Rect window{{-1, -1}, Stage::ScreenSize() + 1.f};
-  const auto isWhole = [&](const Rect& rect) { return window.Contains(rect.min) && window.Contains(rect.max); };
+  const auto isWhole = [&](const Rect& rect) {
+    return window.Contains(rect.min) && window.Contains(rect.max);
+  };
   SCOPED_TRACE(testing::Message() << "at " << Stage::ScreenSize().x << "x" << Stage::ScreenSize().y);
   for (const auto& label : Look().labels) EXPECT_FALSE(label.overflows) << label.text;
 
@@ -99,9 +105,11 @@ void GameTest::ExpectSoundLayout() {
   const Touchables stage;
   for (const Stage::Item& item : stage.items) {
     const Control* control = Touchables::AsControl(item);
-    if (!control || control->Name().empty() || !control->touchable || !control->node.IsWithin(front)) continue;
+    if (!control || control->Name().empty() || !control->touchable || !control->node.IsWithin(front))
+      continue;
     const Rect rect = item.placement.ScreenRect();
-    const bool scrolledAway = control->node.GetInParent<ScrollView>() && rect.Intersect(item.placement.clip) != rect;
+    const bool scrolledAway =
+        control->node.GetInParent<ScrollView>() && rect.Intersect(item.placement.clip) != rect;
     if (scrolledAway || item.placement.alpha <= 0) continue;
     EXPECT_TRUE(isWhole(rect)) << control->Name() << " is off screen";
     EXPECT_TRUE(stage.Reach(item)) << control->Name() << " is covered";

@@ -23,7 +23,8 @@ struct Call {
 };
 
 Json ToJson(const Rect& rect) {
-  return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x), std::lround(rect.Size().y)};
+  return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x),
+          std::lround(rect.Size().y)};
 }
 
 void Look(Call& call) {
@@ -35,7 +36,8 @@ void Look(Call& call) {
   answer["timeScale"] = Time::Scale();
   answer["controls"] = answer["labels"] = Json::array();
   for (const auto& [name, rect, enabled, reachable] : view.controls) {
-    answer["controls"].push_back({{"name", name}, {"rect", ToJson(rect)}, {"enabled", enabled}, {"reachable", reachable}});
+    answer["controls"].push_back(
+        {{"name", name}, {"rect", ToJson(rect)}, {"enabled", enabled}, {"reachable", reachable}});
   }
   for (const auto& [text, rect, overflows] : view.labels) {
     answer["labels"].push_back({{"text", text}, {"rect", ToJson(rect)}, {"overflows", overflows}});
@@ -45,7 +47,8 @@ void Look(Call& call) {
 
 void ListPrefs(Call& call) {
   Json& prefs = call.answer["prefs"] = Json::object();
-  for (const auto& entry : Prefs::All()) std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+  for (const auto& entry : Prefs::All())
+    std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
 }
 
 void ListEvents(Call& call) {
@@ -89,7 +92,10 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"prefs", ListPrefs},
     {"events", ListEvents},
     {"clock", [](Call& c) { c.driver.MoveClock(c.words.Number()); }},
-    {"focus", [](Call& c) { c.driver.SetFocus(c.words.Choice({"off", "on"}) == 1); }},
+    {"focus",
+     [](Call& c) {
+       c.driver.SetFocus(c.words.Choice({"off", "on"}) == 1);
+     }},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };
@@ -116,7 +122,8 @@ Prefs::Values ReadPrefsFile(const std::string& path) {
   if (!file.is_object()) throw Fault(path + " is missing or is not a JSON object");
   Prefs::Values values;
   for (const auto& [key, value] : file.items()) {
-    if (!value.is_string() && !value.is_number_integer()) throw Fault(path + ": \"" + key + "\" is neither an integer nor a text");
+    if (!value.is_string() && !value.is_number_integer())
+      throw Fault(path + ": \"" + key + "\" is neither an integer nor a text");
     values[key] = value.is_string() ? Prefs::Value(value.get<std::string>()) : value.get<std::int64_t>();
   }
   return values;

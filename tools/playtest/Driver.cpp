@@ -41,7 +41,10 @@ Vec2 Aim(const std::string& name) {
 
 Driver::Driver(const DriverSettings& settings)
     : clock(settings.clock),
-      engine({.dataFolder = settings.saveDir, .seed = settings.seed, .clock = &clock, .screenSize = settings.size}) {
+      engine({.dataFolder = settings.saveDir,
+              .seed = settings.seed,
+              .clock = &clock,
+              .screenSize = settings.size}) {
   ListenForEvents();
   StartGame({.prefs = settings.prefs});
 }
@@ -52,7 +55,9 @@ void Driver::Frame() {
   if (IsQuitRequested()) return;
   beforeFrame.Emit();
   // A step is no whole number of ticks; counting from the first frame keeps sixty of them a second exactly.
-  const auto ticksAt = [](std::int64_t frame) { return frame * DateTime::kTicksPerSecond / Time::kStepsPerSecond; };
+  const auto ticksAt = [](std::int64_t frame) {
+    return frame * DateTime::kTicksPerSecond / Time::kStepsPerSecond;
+  };
   clock.now = DateTime::FromTicks(clock.now.Ticks() + ticksAt(frames + 1) - ticksAt(frames));
   ++frames;
   engine.Step();
@@ -87,7 +92,9 @@ void Driver::Tap(const std::string& control) {
 }
 
 Window& Driver::OpenWindow() {
-  if (!window) window = std::make_unique<Window>(WindowSettings{.title = kGameTitle, .size = Stage::ScreenSize(), .offscreen = true});
+  if (!window)
+    window = std::make_unique<Window>(
+        WindowSettings{.title = kGameTitle, .size = Stage::ScreenSize(), .offscreen = true});
   return *window;
 }
 

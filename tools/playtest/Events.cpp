@@ -9,7 +9,9 @@ void Driver::ListenForEvents() {
   const auto record = [this](const nlohmann::ordered_json& event) {
     events.push_back({event.at("kind"), event.value("name", ""), event.dump()});
   };
-  AudioSource::Played().Subscribe(this, [=](const std::string& clip) { record({{"kind", "sound"}, {"name", clip}}); });
+  AudioSource::Played().Subscribe(this, [=](const std::string& clip) {
+    record({{"kind", "sound"}, {"name", clip}});
+  });
   // WIRE: analytics, property, ad, notification and url events.
 }
 

@@ -28,7 +28,7 @@ struct View {
   bool HasText(std::string_view text) const;
 
   std::string scene;
-  std::string screen;  // empty outside the main scene
+  std::string screen;               // empty outside the main scene
   std::vector<std::string> popups;  // back to front
   std::vector<ControlInfo> controls;
   std::vector<LabelInfo> labels;

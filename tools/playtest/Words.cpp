@@ -43,7 +43,8 @@ int Words::Choice(std::initializer_list<std::string_view> choices) {
 double Words::Number(double least, double most) {
   const std::string word = Word();
   double number = 0;
-  const auto [end, error] = std::from_chars(word.data() + word.starts_with('+'), word.data() + word.size(), number);
+  const auto [end, error] =
+      std::from_chars(word.data() + word.starts_with('+'), word.data() + word.size(), number);
   if (error != std::errc() || end != word.data() + word.size() || !(number >= least && number <= most)) {
     throw Refusal("\"" + word + "\" is not a number that fits here");
   }

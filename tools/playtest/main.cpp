@@ -36,7 +36,8 @@ int Run(int argc, char** argv) {
 
   Driver driver(settings);
   for (std::string line; !driver.IsQuitRequested() && std::getline(std::cin, line);) {
-    if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
+    if (line.find_first_not_of(" \t\r") != std::string::npos)
+      std::cout << RunCommand(driver, line) << std::endl;
   }
   driver.Quit();
   return 0;

@@ -3,6 +3,7 @@
 #include "core/flow/Persistent.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Saturate.h"
+#include "core/ui/ScreenManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Time.h"
 
@@ -36,8 +37,16 @@ void Controller::LoadScene(SceneState scene, ScreenState screen) {
 }
 
 void Controller::LoadScreen() {
-  // WIRE: ScreenManager.ShowScreen of the screen in screenState, with the black transition.
-  screenState = ScreenState::none;
+  const auto show = [](const char* screen, std::optional<ScreenParams> paras = {}) {
+    ScreenManager::instance->ShowScreen(screen, TransitionState::curScreenSetBlackColor, paras);
+  };
+  switch (std::exchange(screenState, ScreenState::none)) {
+    case ScreenState::upgradeHero: return show(StrScreen::uiHero, ScreenParams{UIHeroState::none});
+    case ScreenState::map: return show(StrScreen::UIMapLevel);
+    case ScreenState::endless: return show(StrScreen::uiEndlessMode);
+    case ScreenState::tower: return show(StrScreen::uiTowerMode);
+    case ScreenState::none: return;
+  }
 }
 
 void Controller::ChangeTimeScale(float value) { Time::SetScale(value); }

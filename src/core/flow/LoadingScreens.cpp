@@ -22,17 +22,17 @@ constexpr const char* kTips[] = {
 
 bool IsFreshPlayer() {
   const DataManager& data = *DataManager::instance;
-  return Prefs::GetInt("tut_first") == 0 && data.gameData.levelMode.levelGames[0] == 1 && data.gameData.gold == 0 &&
-         data.tutData.curState == TutState::tut_3_GamePlay;
+  return Prefs::GetInt("tut_first") == 0 && data.gameData.levelMode.levelGames[0] == 1 &&
+         data.gameData.gold == 0 && data.tutData.curState == TutState::tut_3_GamePlay;
 }
 
 std::string SceneOf(SceneState state) {
   switch (state) {
-    case SceneState::storyMode: return std::string(StrScene::storyMode);
-    case SceneState::endlessMode: return std::string(StrScene::endlessMode);
-    case SceneState::tower: return std::string(StrScene::towerMode);
-    case SceneState::tut: return std::string(StrScene::firstTut);
-    default: return std::string(StrScene::main);
+    case SceneState::storyMode: return StrScene::storyMode;
+    case SceneState::endlessMode: return StrScene::endlessMode;
+    case SceneState::tower: return StrScene::towerMode;
+    case SceneState::tut: return StrScene::firstTut;
+    default: return StrScene::main;
   }
 }
 

@@ -36,7 +36,9 @@ void BasePopup::Hide() {
   PopupManager::instance->ShowMaskOnClose(*this, true);
   LetContentBeTouched(false);  // the next popup to open or close takes the overlay away
   scaleIn.Kill();
-  scaleOut = TweenScale(*bgScale, 0, duration).SetEase(Ease::InBack).Unscaled().OnComplete(this, [this] { FinishHiding(); });
+  scaleOut = TweenScale(*bgScale, 0, duration).SetEase(Ease::InBack).Unscaled().OnComplete(this, [this] {
+    FinishHiding();
+  });
 }
 
 void BasePopup::FinishHiding() {

@@ -16,7 +16,8 @@ class ScreenManager : public BaseManager {
   void Awake() override;
   void Start() override;
 
-  // The new screen is active and initialised at once, beneath the old one, which goes when the layer is opaque.
+  // The new screen is active and initialised at once, beneath the old one, which goes when the layer is
+  // opaque.
   void ShowScreen(std::string_view screenName, TransitionState transitionState = TransitionState::none,
                   const std::optional<ScreenParams>& paras = {});
 

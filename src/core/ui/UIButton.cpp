@@ -32,7 +32,8 @@ void UIButton::OnPointerExit() {
   OnPointerUp();
   if (!hover || !hover->IsActive()) return;
   hovering.Kill();
-  hovering = TweenScale(*hover, vec3Default, 0.05f).Unscaled().OnComplete(this, [this] { hover->SetActive(false); });
+  hovering =
+      TweenScale(*hover, vec3Default, 0.05f).Unscaled().OnComplete(this, [this] { hover->SetActive(false); });
 }
 
 void UIButton::OnPointerDown(Vec2 point) {

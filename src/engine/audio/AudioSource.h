@@ -21,7 +21,8 @@ class AudioClip {
   bool streamed = false;
 };
 
-// Plays clips at one volume, any number at once. Without a sound card it plays nothing, and all else is the same.
+// Plays clips at one volume, any number at once. Without a sound card it plays nothing, and all else is the
+// same.
 class AudioSource : public Component {
  public:
   void PlayOneShot(const AudioClip& sound);

@@ -15,7 +15,8 @@ class Callback {
   Callback() = default;
   Callback(std::nullptr_t) {}
   Callback(Owner owner, std::function<void(Args...)> function)
-      : owner(std::move(owner)), function(std::make_shared<std::function<void(Args...)>>(std::move(function))) {}
+      : owner(std::move(owner)),
+        function(std::make_shared<std::function<void(Args...)>>(std::move(function))) {}
 
   explicit operator bool() const { return owner.IsAlive() && *function; }
   bool IsOwnedBy(const Owner& other) const { return owner == other; }

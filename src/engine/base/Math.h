@@ -34,7 +34,9 @@ inline Vec2 Normalized(Vec2 v) {
 
 // Angles are degrees, anticlockwise from +x.
 inline float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * kRadToDeg; }
-inline Vec2 Direction(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+inline Vec2 Direction(float degrees) {
+  return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
 
 // The same angle within [0, 360).
 inline float WrapAngle(float degrees) {
@@ -68,7 +70,9 @@ struct Affine {
 
   Vec2 Along(Vec2 v) const { return x * v.x + y * v.y; }
   Vec2 operator*(Vec2 point) const { return Along(point) + origin; }
-  Affine operator*(const Affine& inner) const { return {Along(inner.x), Along(inner.y), *this * inner.origin}; }
+  Affine operator*(const Affine& inner) const {
+    return {Along(inner.x), Along(inner.y), *this * inner.origin};
+  }
   float Determinant() const { return x.x * y.y - x.y * y.x; }
 
   // A flattened transform has no inverse, and sends everything to the origin.

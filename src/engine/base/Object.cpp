@@ -1,8 +1,7 @@
 #include "engine/base/Object.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 
 #include "engine/base/Fault.h"
 

@@ -45,8 +45,7 @@ class Ref {
   Ref(T* object) : object(object), life(object ? object->life : nullptr) {}
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return life && life->alive ? object : nullptr; }
   operator T*() const { return Get(); }

@@ -65,7 +65,8 @@ const Region& Atlas::Insert(const Key& key, const Bitmap& bitmap) {
 }
 
 SDL_Texture* Atlas::NewTexture(int width, int height) const {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw Fault(std::string("a texture cannot be made: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;

@@ -10,7 +10,8 @@ namespace astrion {
 // Pixels in memory: rows from the top, each 0xAARRGGBB with the colour multiplied by the alpha.
 struct Bitmap {
   Bitmap() = default;
-  Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+  Bitmap(int width, int height)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
   std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -34,7 +34,8 @@ void FollowCamera::LateUpdate() {
   for (Target& target : targets) {
     if (!target.node) continue;
     target.age += delta;
-    const Vec2 influence = target.influence * (target.age < target.blendSeconds ? target.age / target.blendSeconds : 1);
+    const Vec2 influence =
+        target.influence * (target.age < target.blendSeconds ? target.age / target.blendSeconds : 1);
     pull += (target.node->WorldPosition() + target.offset - aim) * influence;
     weight += influence;
   }

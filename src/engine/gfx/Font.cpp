@@ -50,7 +50,8 @@ Bitmap Fattened(const Bitmap& glyph, float radius) {
       if (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)) continue;
       const Bitmap& nib = nibs[level - 1];
       for (int v = 0; v < nib.height; ++v) {
-        for (int u = 0; u < nib.width; ++u) fat.At(x + u, y + v) = std::max(fat.At(x + u, y + v), nib.At(u, v));
+        for (int u = 0; u < nib.width; ++u)
+          fat.At(x + u, y + v) = std::max(fat.At(x + u, y + v), nib.At(u, v));
       }
     }
   }

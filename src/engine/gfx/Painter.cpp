@@ -15,8 +15,9 @@ constexpr float kSizesPerOctave = 16;
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -28,7 +29,9 @@ void Painter::BeginFrame(Vec2 screenSize) {
   drawCalls = 0;
 }
 
-bool Painter::Sees(const Rect& area) const { return rehearsing || where.toScreen.Bounds(area).Overlaps(where.clip); }
+bool Painter::Sees(const Rect& area) const {
+  return rehearsing || where.toScreen.Bounds(area).Overlaps(where.clip);
+}
 
 const Region& Painter::Picture(Sprite sprite, float units, Form form) {
   const Vec2 size = sprite.Size();
@@ -46,7 +49,8 @@ const Region& Painter::Glyph(char32_t code, int pixelSize, int outlineQuarterPix
   const Atlas::Key key{&Font::Get(), pixelSize << 10 | outlineQuarterPixels, static_cast<int>(code)};
   const Region* known = atlas.Find(key);
   return known ? *known
-               : atlas.Insert(key, Font::Get().Rasterise(code, pixelSize, static_cast<float>(outlineQuarterPixels) / 4));
+               : atlas.Insert(key, Font::Get().Rasterise(code, pixelSize,
+                                                         static_cast<float>(outlineQuarterPixels) / 4));
 }
 
 const Region& Painter::White() {
@@ -86,16 +90,18 @@ void Painter::Triangles(const Region& region, std::span<const Vertex> vertices, 
   for (const auto& [position, uv, color] : vertices) {
     // With premultiplied colours, light that hides nothing behind it is simply a colour with no alpha.
     const float alpha = Clamp01(color.a * where.alpha);
-    batch.push_back({where.toScreen * position,
-                     region.uv.min + region.uv.Size() * Vec2{uv.x, 1 - uv.y},
-                     {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha)}});
+    batch.push_back(
+        {where.toScreen * position,
+         region.uv.min + region.uv.Size() * Vec2{uv.x, 1 - uv.y},
+         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha)}});
   }
 }
 
 void Painter::Flush() {
   if (batch.empty()) return;
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect clip{pixel(batchClip.min.x), pixel(batchClip.min.y), pixel(batchClip.Size().x), pixel(batchClip.Size().y)};
+  const SDL_Rect clip{pixel(batchClip.min.x), pixel(batchClip.min.y), pixel(batchClip.Size().x),
+                      pixel(batchClip.Size().y)};
   SDL_RenderSetClipRect(renderer, &clip);
   SDL_SetTextureBlendMode(batchTexture, batchOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
   SDL_RenderGeometryRaw(renderer, batchTexture, &batch[0].position.x, sizeof(Packed),

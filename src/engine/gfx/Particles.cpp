@@ -34,8 +34,9 @@ void Particles::Emit(int count) {
   for (int i = 0; i < count; ++i) {
     const Vec2 way = Direction(draw(settings.angle));
     const Vec2 spot = settings.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
-    particles.push_back({home * (spot + way * draw(settings.radius)), home.Along(way) * draw(settings.speed), 0,
-                         draw(settings.lifetime), draw(settings.size), draw(settings.turn), draw(settings.spin)});
+    particles.push_back({home * (spot + way * draw(settings.radius)), home.Along(way) * draw(settings.speed),
+                         0, draw(settings.lifetime), draw(settings.size), draw(settings.turn),
+                         draw(settings.spin)});
   }
 }
 
@@ -81,7 +82,8 @@ void Particles::Collide() {
 void Particles::Draw(Painter& painter) const {
   if (!settings.sprite) return;
   const Vec2 natural = settings.sprite.Size();
-  const Region& picture = painter.Picture(settings.sprite, settings.size.high * std::max(1.f, settings.endSize) / natural.x);
+  const Region& picture =
+      painter.Picture(settings.sprite, settings.size.high * std::max(1.f, settings.endSize) / natural.x);
   const Affine toLocal = settings.staysInWorld ? node.WorldTransform().Inverse() : Affine{};
   const Rect unit = Rect::Around({}, natural / natural.x);
 
@@ -91,7 +93,8 @@ void Particles::Draw(Painter& painter) const {
     if (t < settings.fadeIn) color.a *= t / settings.fadeIn;
     const float turn = particle.rotation + (settings.faceTravel ? AngleOf(particle.velocity) : 0);
     const Vec2 scale = (1.f - 2.f * flip) * (particle.size * Lerp(1.f, settings.endSize, t));
-    painter.Quad(picture, unit, {color, settings.additive}, toLocal * Affine::From(particle.position, turn, scale));
+    painter.Quad(picture, unit, {color, settings.additive},
+                 toLocal * Affine::From(particle.position, turn, scale));
   }
 }
 

@@ -31,7 +31,7 @@ struct ParticleSettings {
   Vec2 gravity;
   float drag = 0;
 
-  Spread size = 1;  // the width at birth
+  Spread size = 1;    // the width at birth
   float endSize = 1;  // as a multiple of that
   Spread turn;
   Spread spin;

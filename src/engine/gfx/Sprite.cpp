@@ -47,7 +47,8 @@ Sprite::Data Parse(std::string path, std::string svg) {
   const bool whole = open != std::string::npos && svg.rfind("</svg>") != std::string::npos;
   const std::string root = whole ? svg.substr(open, svg.find('>', open) - open) : "";
   const auto [x, y, width, height] = Numbers(root, "viewBox");
-  if (!(width > 0 && height > 0)) throw Fault("the sprite \"" + path + "\" is not a whole SVG with a viewBox");
+  if (!(width > 0 && height > 0))
+    throw Fault("the sprite \"" + path + "\" is not a whole SVG with a viewBox");
 
   const auto [left, top, right, bottom] = Numbers(root, "data-slice");
   return {std::move(path), std::move(svg), {{x, -y - height}, {x + width, -y}}, {left, top, right, bottom}};
@@ -102,7 +103,8 @@ Bitmap Sprite::Rasterise(int width, Form form) const {
   const int height = static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f);
   Bitmap bitmap(std::min(width, surface->w), std::clamp(height, 1, surface->h));
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    const auto* pixel =
+        static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
     for (int x = 0; x < bitmap.width; ++x, pixel += 4) bitmap.At(x, y) = Premultiplied(pixel, form);
   }
   return bitmap;

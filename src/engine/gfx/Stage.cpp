@@ -13,7 +13,9 @@ struct State {
   Painter* painter = nullptr;
 };
 
-Placement OfWorld() { return {.toScreen = Camera::WorldToScreen(), .clip = {{}, ScreenSize()}, .density = Camera::Density()}; }
+Placement OfWorld() {
+  return {.toScreen = Camera::WorldToScreen(), .clip = {{}, ScreenSize()}, .density = Camera::Density()};
+}
 
 Placement Within(const Placement& above, const Node& node) {
   Placement placement = above;
@@ -63,7 +65,9 @@ std::vector<Item> Collect() {
   return items;
 }
 
-Placement PlacementOf(const Node& node) { return Within(node.Parent() ? PlacementOf(*node.Parent()) : OfWorld(), node); }
+Placement PlacementOf(const Node& node) {
+  return Within(node.Parent() ? PlacementOf(*node.Parent()) : OfWorld(), node);
+}
 
 void Draw() {
   Painter& painter = *PerRun<State>().painter;

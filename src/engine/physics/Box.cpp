@@ -16,7 +16,9 @@ struct Contacts {
   std::vector<Affine> shapes;
 };
 
-float Reach(const Affine& shape, Vec2 axis) { return std::abs(Dot(shape.x, axis)) + std::abs(Dot(shape.y, axis)); }
+float Reach(const Affine& shape, Vec2 axis) {
+  return std::abs(Dot(shape.x, axis)) + std::abs(Dot(shape.y, axis));
+}
 
 // Two convex shapes are apart exactly when the normal of some edge separates them.
 bool Overlap(const Affine& a, const Affine& b) {
@@ -26,7 +28,9 @@ bool Overlap(const Affine& a, const Affine& b) {
   });
 }
 
-bool CanMeet(const Box& a, const Box& b) { return (a.isTrigger || b.isTrigger) && (!a.body || a.body != b.body); }
+bool CanMeet(const Box& a, const Box& b) {
+  return (a.isTrigger || b.isTrigger) && (!a.body || a.body != b.body);
+}
 
 void Tell(const Box& box, Box& other) {
   const auto& components = box.node.Components();

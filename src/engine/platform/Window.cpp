@@ -23,12 +23,14 @@ std::optional<Vec2> ParseWindowSize(std::string_view text) {
   int width = 0, height = 0;
   char extra = 0;
   if (std::sscanf(std::string(text).c_str(), "%5dx%5d%c", &width, &height, &extra) != 2) return std::nullopt;
-  if (width < kSmallestWidth || height < kSmallestHeight || std::max(width, height) > kLargestSide) return std::nullopt;
+  if (width < kSmallestWidth || height < kSmallestHeight || std::max(width, height) > kLargestSide)
+    return std::nullopt;
   return Vec2{width, height};
 }
 
 Window::Video::Video(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr, offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
+                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   // The game turns a request to terminate into an ordinary quit; a tool just ends.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -55,7 +57,8 @@ Window::Window(const WindowSettings& settings)
   SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
 
-  renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | (settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+  renderer.reset(SDL_CreateRenderer(
+      window.get(), -1, SDL_RENDERER_ACCELERATED | (settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
   if (!renderer) Fail("OpenGL is not available");
   MeasureScreen();
   painter = std::make_unique<Painter>(renderer.get());
@@ -66,8 +69,8 @@ Window::~Window() { Stage::SetPainter(nullptr); }
 
 void Window::SetIcon(Sprite icon) {
   Bitmap bitmap = icon.Rasterise(128, Form::normal);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                            bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                            32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_SetWindowIcon(window.get(), surface);
   SDL_FreeSurface(surface);
 }
@@ -79,7 +82,9 @@ void Window::MeasureScreen() {
   Canvas::FitAll();
 }
 
-bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool Window::IsMinimised() const {
+  return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 void Window::Draw() {
   SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -94,9 +99,11 @@ int Window::DrawCalls() const { return painter->DrawCalls(); }
 void Window::SavePng(const std::string& path) {
   const Vec2 size = Stage::ScreenSize();
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24),
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24,
+                                     SDL_PIXELFORMAT_RGB24),
       SDL_FreeSurface);
-  if (!shot || SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+  if (!shot ||
+      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
       IMG_SavePNG(shot.get(), path.c_str()) != 0) {
     Fail(path + " cannot be written");
   }

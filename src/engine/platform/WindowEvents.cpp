@@ -22,7 +22,9 @@ char KeyOf(SDL_Scancode code) {
 
 Vec2 HeldDirection() {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto held = [keys](SDL_Scancode arrow, SDL_Scancode letter) { return keys[arrow] || keys[letter] ? 1 : 0; };
+  const auto held = [keys](SDL_Scancode arrow, SDL_Scancode letter) {
+    return keys[arrow] || keys[letter] ? 1 : 0;
+  };
   return {held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),
           held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)};
 }
@@ -55,7 +57,8 @@ Vec2 Window::MouseToPixels(int x, int y) const {
 void Window::HandleKey(const SDL_Event& event) {
   if (event.key.repeat) return;
   Input::SetStick(HeldDirection());
-  if (const char key = KeyOf(event.key.keysym.scancode)) (event.type == SDL_KEYDOWN ? Input::KeyDown : Input::KeyUp)(key);
+  if (const char key = KeyOf(event.key.keysym.scancode))
+    (event.type == SDL_KEYDOWN ? Input::KeyDown : Input::KeyUp)(key);
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {

@@ -43,7 +43,8 @@ void World::RunStarts(const Node* only) {
 void World::RunUpdates(const Node* only) {
   for (std::size_t i = 0; i < updating.size(); ++i) {
     Component& component = *updating[i];
-    if (component.running && component.started && (!only || component.node.IsWithin(*only))) component.Update();
+    if (component.running && component.started && (!only || component.node.IsWithin(*only)))
+      component.Update();
   }
 }
 
@@ -90,7 +91,8 @@ void World::Bury(Component& component) {
   component.OnDestroy();
   component.life->alive = false;
   ForgetDead();
-  std::erase_if(component.node.components, [&component](const auto& each) { return each.get() == &component; });
+  std::erase_if(component.node.components,
+                [&component](const auto& each) { return each.get() == &component; });
 }
 
 void World::ForgetDead() {

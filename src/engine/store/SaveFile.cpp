@@ -1,11 +1,10 @@
 #include "engine/store/SaveFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 

@@ -45,7 +45,8 @@ struct ClockInUse {
 
 DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second) {
   const chrono::sys_days date = chrono::year{year} / month / day;
-  return FromTicks((date - kFirstDay).count() * kTicksPerDay).AddSeconds(hour * 3600.0 + minute * 60.0 + second);
+  return FromTicks((date - kFirstDay).count() * kTicksPerDay)
+      .AddSeconds(hour * 3600.0 + minute * 60.0 + second);
 }
 
 DateTime DateTime::FromTicks(std::int64_t ticks) {
@@ -58,7 +59,8 @@ DateTime DateTime::FromSeconds(double seconds) { return DateTime{}.AddSeconds(se
 
 std::optional<DateTime> DateTime::Parse(const std::string& text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) != 6) return std::nullopt;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) != 6)
+    return std::nullopt;
   if (mo < 1 || mo > 12) return std::nullopt;
   const DateTime moment = Of(y, mo, d, h, mi, s);
   return moment.ToString() == text ? std::optional(moment) : std::nullopt;

@@ -43,8 +43,8 @@ namespace {
 using Tweens = std::vector<std::shared_ptr<Tween::State>>;
 
 Tween Begin(Owner owner, float seconds, std::function<void(float)> apply) {
-  return Tween(
-      PerRun<Tweens>().emplace_back(std::make_shared<Tween::State>(Tween::State{std::move(owner), std::move(apply), seconds})));
+  return Tween(PerRun<Tweens>().emplace_back(
+      std::make_shared<Tween::State>(Tween::State{std::move(owner), std::move(apply), seconds})));
 }
 
 template <class T>
@@ -54,7 +54,8 @@ T Between(T from, T to, float progress) {
 
 template <class T>
 Tween TweenField(Node& node, T& field, T to, float seconds) {
-  return Begin(node, seconds, [&field, from = field, to](float progress) { field = Between(from, to, progress); });
+  return Begin(node, seconds,
+               [&field, from = field, to](float progress) { field = Between(from, to, progress); });
 }
 
 }  // namespace
@@ -115,10 +116,18 @@ Tween TweenInt(Owner owner, int from, int to, float seconds, std::function<void(
 Tween TweenScale(Node& node, Vec2 to, float seconds) { return TweenField(node, node.scale, to, seconds); }
 Tween TweenScale(Node& node, float to, float seconds) { return TweenScale(node, Vec2{to, to}, seconds); }
 Tween TweenScaleX(Node& node, float to, float seconds) { return TweenField(node, node.scale.x, to, seconds); }
-Tween TweenPosition(Node& node, Vec2 to, float seconds) { return TweenField(node, node.position, to, seconds); }
-Tween TweenAnchoredX(Node& node, float to, float seconds) { return TweenField(node, node.position.x, to, seconds); }
-Tween TweenAnchoredY(Node& node, float to, float seconds) { return TweenField(node, node.position.y, to, seconds); }
-Tween TweenRotation(Node& node, float to, float seconds) { return TweenField(node, node.rotation, to, seconds); }
+Tween TweenPosition(Node& node, Vec2 to, float seconds) {
+  return TweenField(node, node.position, to, seconds);
+}
+Tween TweenAnchoredX(Node& node, float to, float seconds) {
+  return TweenField(node, node.position.x, to, seconds);
+}
+Tween TweenAnchoredY(Node& node, float to, float seconds) {
+  return TweenField(node, node.position.y, to, seconds);
+}
+Tween TweenRotation(Node& node, float to, float seconds) {
+  return TweenField(node, node.rotation, to, seconds);
+}
 
 void KillTweens(const Owner& owner) {
   for (const auto& tween : PerRun<Tweens>()) {

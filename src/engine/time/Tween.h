@@ -23,7 +23,9 @@ class Tween {
   // Goes there and back for as long as its owner lives.
   Tween PingPong();
   Tween OnComplete(Action action);
-  Tween OnComplete(Owner owner, std::function<void()> call) { return OnComplete({std::move(owner), std::move(call)}); }
+  Tween OnComplete(Owner owner, std::function<void()> call) {
+    return OnComplete({std::move(owner), std::move(call)});
+  }
 
   // Stops it where it is, without its completion.
   void Kill();

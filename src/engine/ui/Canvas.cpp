@@ -11,7 +11,9 @@ struct Canvases {
   float reserved = 0;
 };
 
-float ScaleFor(Vec2 pixels) { return std::min(pixels.x / Canvas::kReference.x, pixels.y / Canvas::kReference.y); }
+float ScaleFor(Vec2 pixels) {
+  return std::min(pixels.x / Canvas::kReference.x, pixels.y / Canvas::kReference.y);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void Canvas::Awake() {
 
 void Canvas::OnDestroy() { std::erase(PerRun<Canvases>().all, this); }
 
-Vec2 Canvas::Pixels() const { return Stage::ScreenSize() * Vec2{1, coversReserved ? 1 : 1 - PerRun<Canvases>().reserved}; }
+Vec2 Canvas::Pixels() const {
+  return Stage::ScreenSize() * Vec2{1, coversReserved ? 1 : 1 - PerRun<Canvases>().reserved};
+}
 
 void Canvas::Fit() { node.size = Pixels() / ScaleFor(Pixels()); }
 

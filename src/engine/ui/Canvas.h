@@ -43,7 +43,9 @@ class PanelGroup : public Scope {
 // Nothing below this node is seen or touched outside its rectangle.
 class Clip : public Scope {
  public:
-  void Apply(Placement& placement) const override { placement.clip = placement.clip.Intersect(placement.ScreenRect()); }
+  void Apply(Placement& placement) const override {
+    placement.clip = placement.clip.Intersect(placement.ScreenRect());
+  }
 };
 
 }  // namespace astrion

@@ -13,7 +13,8 @@ class Graphic : public Renderer {
 };
 
 inline Tween TweenAlpha(Graphic& graphic, float to, float seconds) {
-  return TweenValue(graphic, graphic.color.a, to, seconds, [&graphic](float alpha) { graphic.color.a = alpha; });
+  return TweenValue(graphic, graphic.color.a, to, seconds,
+                    [&graphic](float alpha) { graphic.color.a = alpha; });
 }
 
 }  // namespace astrion

@@ -2,7 +2,8 @@
 
 namespace astrion {
 
-Handler Handler::Of(const Object& target, const char* operation, std::function<void()> call, std::optional<int> number) {
+Handler Handler::Of(const Object& target, const char* operation, std::function<void()> call,
+                    std::optional<int> number) {
   return {{target, std::move(call)}, &typeid(target), operation, number};
 }
 

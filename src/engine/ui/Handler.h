@@ -32,6 +32,7 @@ struct Handler {
   ::astrion::Handler::Of(component, #Operation, [&target = (component)] { target.Operation(); })
 
 // Passes `n` to the operation.
-#define HANDLER_N(component, Operation, n) \
-  ::astrion::Handler::Of(                  \
-      component, #Operation, [&target = (component), number = (n)] { target.Operation(number); }, static_cast<int>(n))
+#define HANDLER_N(component, Operation, n)                                                        \
+  ::astrion::Handler::Of(                                                                         \
+      component, #Operation, [&target = (component), number = (n)] { target.Operation(number); }, \
+      static_cast<int>(n))

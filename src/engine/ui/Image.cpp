@@ -26,7 +26,8 @@ void Image::Draw(Painter& painter) const {
 }
 
 // Draws so much of one patch of the picture as lies within the filled part of the `whole`.
-void Image::DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area, const Rect& part) const {
+void Image::DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area,
+                      const Rect& part) const {
   Rect filled = fit == Fit::cover ? painter.Where().rect : whole;
   const Vec2 missing = filled.Size() * (1 - Clamp01(fillAmount));
   if (fill == Fill::fromLeft) filled.max.x -= missing.x;

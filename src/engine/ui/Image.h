@@ -37,11 +37,13 @@ class Image : public Graphic {
  private:
   void DrawSliced(Painter& painter, const Rect& area) const;
   void DrawRadial(Painter& painter, const Region& picture, const Rect& area) const;
-  void DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area, const Rect& part) const;
+  void DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area,
+                 const Rect& part) const;
 };
 
 inline Tween TweenFill(Image& image, float to, float seconds) {
-  return TweenValue(image, image.fillAmount, to, seconds, [&image](float amount) { image.fillAmount = amount; });
+  return TweenValue(image, image.fillAmount, to, seconds,
+                    [&image](float amount) { image.fillAmount = amount; });
 }
 
 }  // namespace astrion

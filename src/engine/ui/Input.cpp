@@ -163,7 +163,9 @@ void Wheel(Vec2 point, float notches) {
 }
 
 void KeyDown(char key) {
-  Queue([=] { Get().PressWhere(PointerOfKey(key), [key](const Control& control) { return control.key == key; }); });
+  Queue([=] {
+    Get().PressWhere(PointerOfKey(key), [key](const Control& control) { return control.key == key; });
+  });
 }
 
 void KeyUp(char key) {

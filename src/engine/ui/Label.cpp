@@ -13,10 +13,13 @@ constexpr float kTailRoom = 0.25f;
 
 }  // namespace
 
-bool Label::Setting::Fits() const { return layout.size.x * size <= box.x + 0.5f && (layout.size.y + kTailRoom) * size <= box.y + 0.5f; }
+bool Label::Setting::Fits() const {
+  return layout.size.x * size <= box.x + 0.5f && (layout.size.y + kTailRoom) * size <= box.y + 0.5f;
+}
 
 const Label::Setting& Label::SetIn(Vec2 box) const {
-  if (setting.text == text && Distance(setting.box, box) < 0.01f && setting.askedSize == fontSize) return setting;
+  if (setting.text == text && Distance(setting.box, box) < 0.01f && setting.askedSize == fontSize)
+    return setting;
   setting = {text, box, fontSize, fontSize};
   while (true) {
     setting.layout = TextLayout::Of(text, wrap ? std::optional(box.x / setting.size) : std::nullopt);
@@ -71,9 +74,11 @@ void Label::Draw(Painter& painter) const {
     if (asOutline && outlineQuarters == 0) continue;
     float baseline = where.rect.Centre().y + set.layout.size.y * set.size / 2 - capHeight;
     for (const TextLayout::Row& row : set.layout.rows) {
-      const float left = where.rect.min.x + (set.box.x - row.width * set.size) * static_cast<float>(align) / 2;
+      const float left =
+          where.rect.min.x + (set.box.x - row.width * set.size) * static_cast<float>(align) / 2;
       for (const TextLayout::Letter& letter : row.letters) {
-        if (letter.code != ' ') drawLetter(letter, snapped({left + letter.x * set.size, baseline}), asOutline);
+        if (letter.code != ' ')
+          drawLetter(letter, snapped({left + letter.x * set.size, baseline}), asOutline);
       }
       baseline -= TextLayout::kLineHeight * set.size;
     }

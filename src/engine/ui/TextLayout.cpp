@@ -11,7 +11,8 @@ using Letter = TextLayout::Letter;
 
 char32_t TakeUtf8(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const auto length = std::clamp<std::size_t>(std::countl_one(lead), 1, std::min<std::size_t>(4, text.size()));
+  const auto length =
+      std::clamp<std::size_t>(std::countl_one(lead), 1, std::min<std::size_t>(4, text.size()));
   char32_t code = length == 1 ? lead : lead & (0x7f >> length);
   for (std::size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3f);
   text.remove_prefix(length);

@@ -6,13 +6,15 @@
 namespace astrion {
 
 Control* Touchables::AsControl(const Stage::Item& item) {
-  return item.component->GetRole() == Component::Role::control ? static_cast<Control*>(item.component) : nullptr;
+  return item.component->GetRole() == Component::Role::control ? static_cast<Control*>(item.component)
+                                                               : nullptr;
 }
 
 Control* Touchables::At(Vec2 point) const {
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     const Placement& where = item->placement;
-    if (!where.touchable || !where.clip.Contains(point) || std::abs(where.toScreen.Determinant()) < 1e-6f) continue;
+    if (!where.touchable || !where.clip.Contains(point) || std::abs(where.toScreen.Determinant()) < 1e-6f)
+      continue;
 
     if (Control* control = AsControl(*item)) {
       if (control->touchable && control->Covers(where, point)) return control;

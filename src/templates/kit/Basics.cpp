@@ -33,8 +33,12 @@ Node& Group(Node& parent, Place place, std::string name) {
 }
 
 Node& Cover(Node& parent, std::string name) { return parent.AddChild(std::move(name)).Stretch(); }
-Node& Row(Node& parent, Place place, float spacing) { return Lined(parent, place, Axis::horizontal, spacing); }
-Node& Column(Node& parent, Place place, float spacing) { return Lined(parent, place, Axis::vertical, spacing); }
+Node& Row(Node& parent, Place place, float spacing) {
+  return Lined(parent, place, Axis::horizontal, spacing);
+}
+Node& Column(Node& parent, Place place, float spacing) {
+  return Lined(parent, place, Axis::vertical, spacing);
+}
 
 ScrollView& List(Node& parent, Axis axis, Place place, float spacing, int lanes) {
   auto& list = Group(parent, place).Add<ScrollView>(axis);
@@ -57,7 +61,9 @@ Image& Picture(Node& parent, std::string_view sprite, Place place) {
   return image;
 }
 
-Image& Backing(Node& parent, std::string_view sprite) { return Cover(parent).Add<Image>(Sprite::Load(sprite)); }
+Image& Backing(Node& parent, std::string_view sprite) {
+  return Cover(parent).Add<Image>(Sprite::Load(sprite));
+}
 
 Image& Backdrop(Node& parent, std::string_view sprite) {
   Image& backdrop = Backing(parent, sprite);

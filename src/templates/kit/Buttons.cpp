@@ -42,14 +42,16 @@ UIButton& Tappable(Node& parent, Handler handler, Place place) {
   return button;
 }
 
-LabelledButton TextButton(Node& parent, std::string text, Tone tone, Handler handler, Place place, std::string_view icon) {
+LabelledButton TextButton(Node& parent, std::string text, Tone tone, Handler handler, Place place,
+                          std::string_view icon) {
   place = Sized(place, 320, 120);
   UIButton& button = Tappable(parent, std::move(handler), place);
   Image& face = Backing(button.node, Toned("ui/button_", tone));
 
   const float iconSize = icon.empty() ? 0 : place.h * 0.56f;
   const TextStyle style = kButtonText.Sized(std::round(std::min(place.h * 0.2f, 36.f)) * 2);
-  Label& label = Text(button.node, std::move(text), style, {0, kFaceRise, place.w - 52 - iconSize, place.h - 30});
+  Label& label =
+      Text(button.node, std::move(text), style, {0, kFaceRise, place.w - 52 - iconSize, place.h - 30});
   if (icon.empty()) return {button, button.node, face, label, nullptr};
 
   Image& picture = Picture(button.node, icon, {0, kFaceRise, iconSize, iconSize});
@@ -65,7 +67,8 @@ UIButton& RoundButton(Node& parent, std::string_view icon, Tone tone, Handler ha
   return button;
 }
 
-LabelledButton TileButton(Node& parent, std::string text, std::string_view icon, Tone tone, Handler handler, Place place) {
+LabelledButton TileButton(Node& parent, std::string text, std::string_view icon, Tone tone, Handler handler,
+                          Place place) {
   place = Sized(place, 190, 200);
   UIButton& button = Tappable(parent, std::move(handler), place);
   Image& face = Backing(button.node, Toned("ui/button_", tone));

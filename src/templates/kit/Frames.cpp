@@ -21,7 +21,8 @@ Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size) {
 }
 
 UIButton& CloseButton(Node& dialog, Handler handler) {
-  UIButton& close = RoundButton(dialog, "icons/close", Tone::red, std::move(handler), {-22, -22, 100, 100, kTopRight});
+  UIButton& close =
+      RoundButton(dialog, "icons/close", Tone::red, std::move(handler), {-22, -22, 100, 100, kTopRight});
   close.key = kEscapeKey;
   return close;
 }
@@ -33,12 +34,14 @@ Label& Body(Node& dialog, std::string text, Place place) {
 }
 
 void YesNo(Node& dialog, Handler yes, Handler no) {
-  TextButton(dialog, "No", Tone::red, std::move(no), {.x = -190, .y = 136, .anchor = kBottom}).button.key = kEscapeKey;
+  TextButton(dialog, "No", Tone::red, std::move(no), {.x = -190, .y = 136, .anchor = kBottom}).button.key =
+      kEscapeKey;
   TextButton(dialog, "Yes", Tone::green, std::move(yes), {.x = 190, .y = 136, .anchor = kBottom});
 }
 
 Header ScreenHeader(Node& root, std::string title, Handler back) {
-  UIButton& button = RoundButton(root, "icons/back", Tone::blue, std::move(back), {84, -74, 108, 108, kTopLeft});
+  UIButton& button =
+      RoundButton(root, "icons/back", Tone::blue, std::move(back), {84, -74, 108, 108, kTopLeft});
   button.key = kEscapeKey;
   return {button, Text(root, std::move(title), kTitle.Left(), {470, -72, 620, 0, kTopLeft})};
 }

@@ -70,7 +70,8 @@ LabelledButton TextButton(Node& parent, std::string text, Tone tone, Handler han
                           std::string_view icon = {});
 UIButton& RoundButton(Node& parent, std::string_view icon, Tone tone, Handler handler, Place place);
 // A square button with a picture, and a caption across its foot.
-LabelledButton TileButton(Node& parent, std::string text, std::string_view icon, Tone tone, Handler handler, Place place);
+LabelledButton TileButton(Node& parent, std::string text, std::string_view icon, Tone tone, Handler handler,
+                          Place place);
 Slider& SliderBar(Node& parent, Handler onValueChanged, Place place);
 
 // Popups. The dialog is the framed parchment with its title ribbon; it is what scales in and out.

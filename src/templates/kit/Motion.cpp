@@ -18,7 +18,9 @@ float Wave(float share) { return std::sin(2 * kPi * share); }
 }  // namespace
 
 void Bob(Node& node, float height, float period, float phase) {
-  node.Add<IdleMotion>(period, [=, &node, rest = node.position.y](float t) { node.position.y = rest + height * Wave(t + phase); });
+  node.Add<IdleMotion>(period, [=, &node, rest = node.position.y](float t) {
+    node.position.y = rest + height * Wave(t + phase);
+  });
 }
 
 void Pulse(Node& node, float growth, float period) {
@@ -26,7 +28,8 @@ void Pulse(Node& node, float growth, float period) {
 }
 
 void Spin(Node& node, float degreesPerSecond) {
-  node.Add<IdleMotion>(360 / std::abs(degreesPerSecond), [=, &node](float t) { node.rotation = std::copysign(360 * t, degreesPerSecond); });
+  node.Add<IdleMotion>(360 / std::abs(degreesPerSecond),
+                       [=, &node](float t) { node.rotation = std::copysign(360 * t, degreesPerSecond); });
 }
 
 }  // namespace astrion::kit

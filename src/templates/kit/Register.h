@@ -8,7 +8,8 @@ namespace astrion::kit {
 // Registers a template under a folder and T's class name: a root that carries a T, and what `build` adds.
 template <class T>
 Template Register(const std::string& folder, void (*build)(Node&, T&)) {
-  return Template::Register(folder + ClassName(typeid(T)), [build](Node& root) { build(root, root.Add<T>()); });
+  return Template::Register(folder + ClassName(typeid(T)),
+                            [build](Node& root) { build(root, root.Add<T>()); });
 }
 
 // A screen's or popup's root covers the canvas, and stays inactive until it is shown.

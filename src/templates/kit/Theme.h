@@ -29,7 +29,9 @@ struct TextStyle {
   bool wrap = false;
 
   constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-  constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value).With(&TextStyle::bottomColor, std::nullopt); }
+  constexpr TextStyle Colored(Color value) const {
+    return With(&TextStyle::color, value).With(&TextStyle::bottomColor, std::nullopt);
+  }
   constexpr TextStyle Left() const { return With(&TextStyle::align, Align::left); }
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::right); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }

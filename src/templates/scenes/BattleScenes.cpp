@@ -7,8 +7,9 @@ namespace astrion {
 
 void RegisterBattleScenes() {
   // WIRE: the real battle scenes replace these.
-  for (const auto& name : {StrScene::storyMode, StrScene::endlessMode, StrScene::towerMode, StrScene::firstTut}) {
-    Scenes::Register(std::string(name), AddOverlays);
+  for (const char* name :
+       {StrScene::storyMode, StrScene::endlessMode, StrScene::towerMode, StrScene::firstTut}) {
+    Scenes::Register(name, AddOverlays);
   }
 }
 

@@ -47,7 +47,9 @@ void BuildFirst(Node& scene) {
   Text(progress, "Loading...", kValue, {.y = 68});
 
   Node& start = Group(panel, {.y = 210, .anchor = kBottom});
-  TextButton(start, "START", Tone::gold, HANDLER(loading, BtnStartClick), {.w = 520, .h = 170}, "icons/swords").button.key = ' ';
+  TextButton(start, "START", Tone::gold, HANDLER(loading, BtnStartClick), {.w = 520, .h = 170},
+             "icons/swords")
+      .button.key = ' ';
   Pulse(start, 0.04f, 1.4f);
   start.SetActive(false);
   loading.btnStart = start;
@@ -68,8 +70,8 @@ void BuildGameLoading(Node& scene) {
 }  // namespace
 
 void RegisterLoadingScenes() {
-  Scenes::Register("First", BuildFirst);
-  Scenes::Register(std::string(StrScene::gameLoading), BuildGameLoading);
+  Scenes::Register(StrScene::first, BuildFirst);
+  Scenes::Register(StrScene::gameLoading, BuildGameLoading);
 }
 
 }  // namespace astrion

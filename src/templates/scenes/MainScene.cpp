@@ -23,9 +23,10 @@ void BuildMain(Node& scene) {
 }  // namespace
 
 void RegisterMainScene() {
-  Scenes::Register(std::string(StrScene::main), BuildMain);
+  Scenes::Register(StrScene::main, BuildMain);
   // WIRE: the real main menu replaces this.
-  Template::Register("Screens/UIMainMenu", [](Node& root) { kit::Backdrop(root.Stretch(), "backdrops/menu"); });
+  Template::Register("Screens/UIMainMenu",
+                     [](Node& root) { kit::Backdrop(root.Stretch(), "backdrops/menu"); });
 }
 
 }  // namespace astrion
