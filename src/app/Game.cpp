@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/flow/Flow.h"
+#include "core/looks/Looks.h"
 #include "engine/scene/Scenes.h"
 #include "templates/Templates.h"
 
@@ -8,6 +9,7 @@ namespace astrion {
 
 void StartGame(const GameSettings& settings) {
   for (const auto& [key, value] : settings.prefs) Prefs::Set(key, value);
+  Looks::ProvidePortraits();
   RegisterTemplates();
   Scenes::Load(StrScene::first);
   Scenes::ApplyChange();

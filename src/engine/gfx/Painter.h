@@ -50,6 +50,7 @@ class Painter {
   void Flush();
   // While rehearsing, everything is rasterised and nothing is drawn.
   void SetRehearsing(bool value) { rehearsing = value; }
+  bool IsRehearsing() const { return rehearsing; }
   void ForgetSmallPictures() { atlas.EmptyPages(); }
   int DrawCalls() const { return drawCalls; }
 

@@ -130,7 +130,7 @@ class Pen:
         return self._add("aura", ellipse(x, y, radius), svg.glow(x, y, radius, paint(colour), opacity))
 
     def document(self, **data):
-        xs, ys = zip(*self._corners)
+        xs, ys = zip(*self._corners or [(0, 0)])
         left, top = math.floor(min(xs)) - 1, math.floor(min(ys)) - 1
         width, height = math.ceil(max(xs)) + 1 - left, math.ceil(max(ys)) + 1 - top
         passes = "".join(f'<g id="{name}">\n{markup}</g>\n' for name, markup in self._passes.items() if markup)

@@ -1,0 +1,94 @@
+#include "engine/anim/Figure.h"
+
+#include "engine/gfx/Painter.h"
+
+namespace astrion {
+namespace {
+
+// Keeps parts sharp while they are turned, and while the camera closes in.
+constexpr float kDetail = 1.4f;
+constexpr float kSharpestBend = 75;
+constexpr float kPairedHinge = 20;  // within this of the root, one wing's swing passes over into the other's
+
+// A swaying picture is laid on a grid of this many cells a side.
+constexpr int kCells = 8;
+constexpr int kCorners = kCells + 1;
+constexpr auto kGridIndices = [] {
+  std::array<int, kCells * kCells * 6> indices{};
+  auto next = indices.begin();
+  for (int cell = 0; cell < kCells * kCells; ++cell) {
+    for (const int step : {0, 1, kCorners, 1, kCorners + 1, kCorners}) *next++ = cell + cell / kCells + step;
+  }
+  return indices;
+}();
+
+}  // namespace
+
+Figure::Figure(const SkeletonData& data, Pose pose, const Affine& toNode, double swayTime)
+    : data(&data),
+      pose(std::move(pose)),
+      bones(PlaceBones(data.bones, this->pose)),
+      toNode(toNode),
+      swayTime(swayTime) {}
+
+void Figure::Draw(Painter& painter, Color color, Form form, const Affine& within) const {
+  const Affine placed = within * toNode;
+  for (const DrawPass pass : kDrawPasses) {
+    const bool silhouette = pass == DrawPass::silhouette;
+    if (form == Form::flat && !silhouette) continue;
+    for (const SkeletonSlot& slot : data->slots) {
+      const Color tint = form == Form::flat ? kWhite : silhouette ? data->outline : slot.tint;
+      DrawSlot(painter, slot, pass, color * tint, silhouette ? Form::normal : form, placed);
+    }
+  }
+}
+
+void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Form form,
+                      const Affine& within) const {
+  const auto spriteOf = [pass](const SlotPicture& picture) -> auto& {
+    return picture.sprites[static_cast<int>(pass)];
+  };
+  if (painter.IsRehearsing()) {
+    for (const SlotPicture& variant : slot.pictures) {
+      if (!spriteOf(variant).empty()) Rasterised(painter, spriteOf(variant), form);
+    }
+  }
+
+  const SlotPicture& picture = slot.pictures[pose.variants[slot.channel]];
+  if (spriteOf(picture).empty()) return;
+  const Region& region = Rasterised(painter, spriteOf(picture), form);
+  const Affine bone = within * bones[slot.bone];
+  if (slot.fades) color.a *= 1 - pose.keyAge * pose.keyAge;
+  // The pictures' space has y down, so their top comes first.
+  if (!slot.sway) return painter.Quad(region, picture.bounds, {color}, bone, {{0, 1}, {1, 0}});
+
+  std::array<Vertex, kCorners * kCorners> grid;
+  for (int i = 0; i < std::ssize(grid); ++i) {
+    const Vec2 share = Vec2(i % kCorners, i / kCorners) / float{kCells};
+    const Vec2 point = Swayed(slot, picture.bounds, picture.bounds.min + picture.bounds.Size() * share);
+    grid[i] = {bone * point, {share.x, 1 - share.y}, color};
+  }
+  painter.Triangles(region, grid, kGridIndices);
+}
+
+const Region& Figure::Rasterised(Painter& painter, const std::string& sprite, Form form) const {
+  return painter.Picture(Sprite::Load(sprite), Length(toNode.x) * kDetail, form);
+}
+
+// Each ring about the root turns by its own angle: a twist, which can never fold the picture over itself.
+Vec2 Figure::Swayed(const SkeletonSlot& slot, const Rect& bounds, Vec2 point) const {
+  const Sway& sway = *slot.sway;
+  const Vec2 furthest = Max(bounds.max - sway.root, sway.root - bounds.min);
+  const Vec2 arm = point - sway.root;
+  const float along = Length(arm) / std::max(furthest.x, furthest.y);
+
+  const Vec2 facing = bones[slot.bone].x, wind = bones[data->windBone].x;
+  const float toWind = AngleOf({Dot(facing, wind), facing.x * wind.y - facing.y * wind.x});
+  const float bend = std::clamp(toWind * sway.follow, -kSharpestBend, kSharpestBend) * std::sqrt(along);
+  const float phase = static_cast<float>(std::fmod(swayTime * sway.rate, 1)) * 2 * kPi;
+  float swing = sway.swing * along * std::sin(phase - along * sway.waves);
+  if (sway.paired) swing *= std::clamp(-arm.x / kPairedHinge, -1.f, 1.f);
+  return Affine::From(sway.root + Vec2{0, sway.bob * std::sin(phase)}, bend + swing) * arm;
+}
+
+}  // namespace astrion
