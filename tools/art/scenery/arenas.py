@@ -122,7 +122,7 @@ class Arena:
 
     def layers(self):
         realm = self.realm
-        far, near = self.isles("far_isle", 0.66, 0.5, (1, 2, 3)), self.isles("isle", 0.27, 2, range(4))
+        far, near = self.isles("far_isle", 0.66, 0.5, (1, 2, 3)), self.isles("isle", 0.27, 2.2, range(4))
         rows = [self.row(index) for index in range(3)]
         bank = self.cut("bank", realm.bank(realm.bank_tones, 3), (-horizons.BANK_WIDTH / 2, -horizons.BANK_RISE, horizons.BANK_WIDTH / 2, 40))
         cloud = self.cut("cloud", horizons.puff(realm.cloud_tones, 2), (-212, -112, 212, 22))
@@ -139,10 +139,10 @@ class Arena:
         yield _layer("banks", 0.13, [bank.at(-11.5, -4.8), bank.at(11.8, -4.8, -1.1), bank.at(-21.5, -4.8, -0.8), bank.at(22, -4.8, 0.8)])
         yield self.row_layer("far row", 0.16, rows[0], 0, -5.3)
         yield self.row_layer("middle row", 0.22, rows[1], 1, -6.5)
-        yield _layer("middle isles", 0.28, placed(near, MIDDLE_ISLES, 0.9, 0.1))
+        yield _layer("middle isles", 0.28, placed(near, MIDDLE_ISLES, 0.82, 0.1))
         yield self.row_layer("near row", 0.34, rows[2], 2, -7.7)
         yield _layer("clouds", 0.42, [cloud.at(*place, opacity=0.7) for place in CLOUDS], repeat=[58, 0], drift=[-0.2, 0])
-        yield _layer("near isles", 0.55, placed(near, NEAR_ISLES, 1.1, 0.16))
+        yield _layer("near isles", 0.55, placed(near, NEAR_ISLES, 1, 0.16))
         motes = self.scatter(mote, 24 if realm is STORM else 10, (19, 13), (1, 1.8) if realm is STORM else (0.5, 1), opacity=0.7, bob=0.3)
         yield _layer("weather", 0.85, motes, repeat=[19, 13], drift=list(realm.weather.wind))
         yield from self.bounds()
