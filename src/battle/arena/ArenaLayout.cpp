@@ -36,7 +36,7 @@ ArenaLayout::Piece ReadPiece(const Json& json) {
 }
 
 ArenaLayout::Ground ReadGround(const Json& json) {
-  const std::optional<Color> colour = ParseColor(json.at("colour").get<std::string>());
+  const std::optional<Color> colour = ParseColor(json.value("colour", "#00000000"));
   Require(colour.has_value(), "a ground's colour must be #rrggbb");
   return {json.at("y").get<float>(), *colour};
 }

@@ -23,10 +23,10 @@ struct ArenaLayout {
     float flashEvery = 0;  // when set, it shows only in flashes this many seconds apart
   };
 
-  // Solid colour from a height downward, which hides all the layers behind it.
+  // From this height downward the layer is solid, and nothing behind it is drawn.
   struct Ground {
     float y = 0;
-    Color colour;
+    Color colour = kClear;  // clear when the layer's own pieces fill it
   };
 
   struct Layer {

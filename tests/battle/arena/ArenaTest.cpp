@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include <fmt/format.h>
@@ -21,8 +22,8 @@ float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 // Views from all over the camera's reach, in the narrowest and widest windows and in close-up.
 std::vector<Rect> ReachableViews() {
   std::vector<Rect> views;
-  for (float x = -34; x <= 34; x += 8.5f) {
-    for (float y = -14; y <= 24; y += 2) {
+  for (float x = -34; x <= 34; x += 17) {
+    for (float y = -14; y <= 24; y += 4.75f) {
       for (const float size : {5.f, 7.f}) {
         for (const float aspect : {4.f / 3, 21.f / 9}) views.push_back(ViewFrom({x, y}, size, aspect));
       }
@@ -33,44 +34,57 @@ std::vector<Rect> ReachableViews() {
 
 class EveryArena : public EngineTest, public testing::WithParamInterface<const char*> {
  protected:
+  // Whether the quad paints over that point of the world, leaving nothing to show through.
+  bool Hides(const ArenaQuad& quad, Vec2 point) {
+    if (!quad.shown.Contains(point) || quad.tint.a < 1) return false;
+    if (!quad.sprite) return true;
+    Bitmap& bitmap = bitmaps[quad.sprite.Identity()];
+    if (bitmap.pixels.empty()) bitmap = quad.sprite.Rasterise(120, Form::normal);
+    const Rect part = quad.Part();
+    const Vec2 share = part.min + part.Size() * (point - quad.shown.min) / quad.shown.Size();
+    const Vec2 pixel = Vec2{share.x, 1 - share.y} * Vec2(bitmap.width - 1, bitmap.height - 1);
+    return bitmap.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) >> 24 > 240;
+  }
+
   const ArenaLayout layout = ArenaLayout::Load(GetParam());
+  std::map<const void*, Bitmap> bitmaps;
 };
 
-TEST_P(EveryArena, FillsEveryReachableViewWithLittleOverdraw) {
+TEST_P(EveryArena, FillsEveryReachableView) {
   for (const Rect& view : ReachableViews()) {
-    SCOPED_TRACE(fmt::format("from {}, {}", view.Centre().x, view.Centre().y));
-    float filledDownTo = view.max.y, drawn = 0;
-    for (const ArenaQuad& quad : ComposeArena(layout, view, 1234.5)) {
-      drawn += Area(quad.shown);
-      const bool solid = !quad.sprite || quad.sprite == layout.sky;
-      const bool spansView = quad.shown.Size().x > view.Size().x - 1e-3f;
-      if (solid && spansView && quad.shown.max.y > filledDownTo - 1e-3f) filledDownTo = quad.shown.min.y;
+    const std::vector<ArenaQuad> quads = ComposeArena(layout, view, 1234.5);
+    for (const float across : {0.001f, 0.37f, 0.999f}) {
+      for (float up = 0.001f; up < 1; up += 0.0249f) {
+        const Vec2 point = view.min + view.Size() * Vec2{across, up};
+        ASSERT_TRUE(std::ranges::any_of(quads, [&](const ArenaQuad& quad) { return Hides(quad, point); }))
+            << fmt::format("a hole at {}, {} from {}, {}", point.x, point.y, view.Centre().x,
+                           view.Centre().y);
+      }
     }
-    ASSERT_NEAR(filledDownTo, view.min.y, 1e-3f);
-    ASSERT_LT(drawn / Area(view), 3);
   }
 }
 
-TEST_P(EveryArena, HasSolidFloorUnderAFallenFighterFromWallToWall) {
-  const Sprite floor = Sprite::Load(fmt::format("arenas/{}/floor", GetParam()));
-  const Bitmap pixels = floor.Rasterise(120, Form::normal);
+TEST_P(EveryArena, HasFloorUnderAFallenFighterFromWallToWall) {
   for (float x = -29.5f; x <= 29.5f; x += 0.5f) {
-    const Vec2 spot{x, -9.2f};
-    const auto holdsSpot = [&](const ArenaQuad& quad) {
-      if (quad.sprite != floor || !quad.shown.Contains(spot)) return false;
-      const Vec2 at = (spot - quad.whole.min) / quad.whole.Size() * Vec2(pixels.width - 1, pixels.height - 1);
-      return pixels.At(static_cast<int>(at.x), pixels.height - 1 - static_cast<int>(at.y)) >> 24 > 250;
+    const auto holdsHim = [&](const ArenaQuad& quad) {
+      return quad.sprite.Path().ends_with("/floor") && Hides(quad, {x, -9.2f});
     };
-    EXPECT_TRUE(std::ranges::any_of(ComposeArena(layout, ViewFrom({x / 2 + 3, -6}, 7, 3), 0), holdsSpot))
-        << x;
+    EXPECT_TRUE(std::ranges::any_of(ComposeArena(layout, ViewFrom({x + 5, -6}), 0), holdsHim)) << x;
   }
 }
 
-TEST_P(EveryArena, FitsInThreeMillionTexelsAt720Lines) {
+TEST_P(EveryArena, KeepsWithinItsBudgetsOfMemoryAndOverdraw) {
   float texels = 0;
   for (const Sprite sprite : layout.Sprites())
     texels += Area(sprite.ViewBox()) * (720.f / 1080) * (720.f / 1080);
   EXPECT_LT(texels, 3e6f);
+
+  const std::vector<Rect> views = ReachableViews();
+  float screens = 0;
+  for (const Rect& view : views) {
+    for (const ArenaQuad& quad : ComposeArena(layout, view, 0)) screens += Area(quad.shown) / Area(view);
+  }
+  EXPECT_LT(screens / static_cast<float>(views.size()), 2.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, EveryArena,

@@ -7,7 +7,7 @@ import json
 import random
 from typing import NamedTuple
 
-from svg import group, path, sparkle, write_asset
+from svg import group, linear, path, rect, sparkle, write_asset
 
 from . import horizons, skies, terraces
 from .islands import island
@@ -34,7 +34,7 @@ WONDERS = {
     skies.eclipse: ((250, 250), [(3.4, 3, 0.9)]),
     skies.ringed_planet: ((370, 170), [(3, 2.9, 0.9)]),
     skies.lightning: ((240, 280), [(-7.5, 2.4, 1.1), (6, 3, -0.9)]),
-    skies.aurora: ((450, 280), [(0, 2.6, 1.5)]),
+    skies.aurora: ((450, 280), [(0, 2.8, 1.35)]),
 }
 
 
@@ -68,7 +68,7 @@ class Arena:
         return Cutout(sprite, ((left + right) / 2 / UNIT, -(top + bottom) / 2 / UNIT), ((right - left) / UNIT, (bottom - top) / UNIT))
 
     def sky(self):
-        markup = skies.gradient(self.realm) + skies.sunlight(self.realm, 1060, 900 if self.realm.starry else 820, 600)
+        markup = skies.gradient(self.realm) + skies.sunlight(self.realm, 1060, 900 if self.realm.starry else 830, 520)
         return self.cut("sky", markup, (0, 0, skies.WIDTH, skies.HEIGHT), 0.25).sprite
 
     def scatter(self, cutout, count, tile, sizes, **manner):
@@ -100,7 +100,16 @@ class Arena:
     def row_layer(self, name, parallax, cutout, index, level):
         drift = {"drift": [-0.06 * (index + 1), 0]} if self.realm.row is horizons.cloud_row else {}
         ground = {"y": level, "colour": self.realm.row_tones[index][2]}
-        return _layer(name, parallax, [cutout.at(index * 5.5, level)], repeat=[round(horizons.PERIOD / UNIT, 3), 0], ground=ground, **drift)
+        return _layer(name, parallax, [cutout.at(level * 3, level)], repeat=[round(horizons.PERIOD / UNIT, 3), 0], ground=ground, **drift)
+
+    def under_the_arches(self):
+        """The distance, painted into the floor so that nothing need be drawn behind it."""
+        realm, scale = self.realm, terraces.BAY / horizons.PERIOD
+        markup = path(rect(-20, 0, terraces.BAY + 40, 300), linear(0, 120, 0, 290, *realm.sky[2:]))
+        for index, level in enumerate((290, 345, 400)):
+            row = realm.row(realm.row_tones[index], random.Random(index), 0, horizons.PERIOD, 240)
+            markup += group(row, 0, level, scale)
+        return markup
 
     def bounds(self):
         p, terrace = self.realm.palette.hazed(0.12), self.realm.terrace
@@ -114,11 +123,11 @@ class Arena:
         bay = terraces.BAY / UNIT
         ornaments = [self.cut(f"ornament_{i}", prop(self.realm.palette.hazed(0.25)), (-32, -58, 32, 4), 4.6) for i, prop in enumerate(terrace.ornaments)]
         behind_rail = FLOOR_Y - terraces.DECK_BACK / UNIT
-        # The two nearest the middle are small, or their tips would poke into the opening view.
-        stands = [(side * n, 0.5 if n == 1 else 1) for n in (1, 2, 3, 4, 6, 7) for side in (-1, 1)]
-        yield _layer("ornaments", 1, [ornaments[n % 2].at(n * bay, behind_rail, size) for n, size in stands])
-        floor = self.cut("floor", terraces.bay(p, terrace), (0, terraces.RAIL_TOP, terraces.BAY + OVERLAP, terraces.PIER_FOOT))
-        yield _layer("floor", 1, [floor.at(0, FLOOR_Y)], repeat=[round(bay, 3), 0])
+        # Those nearest the middle are small, or their tips would poke into the opening view.
+        stands = [(side * n, 0.5 if n < 3 else 1) for n in (1, 2, 3, 4, 6, 7) for side in (-1, 1)]
+        yield _layer("ornaments", 1, [ornaments[n % 2].at((n + 0.25) * bay, behind_rail, size) for n, size in stands])
+        floor = self.cut("floor", self.under_the_arches() + terraces.bay(p, terrace), (0, terraces.RAIL_TOP, terraces.BAY + OVERLAP, terraces.PIER_FOOT))
+        yield _layer("floor", 1, [floor.at(0, FLOOR_Y)], repeat=[round(bay, 3), 0], ground={"y": round(behind_rail - 0.05, 3)})
 
     def layers(self):
         realm = self.realm
@@ -133,7 +142,7 @@ class Arena:
 
         yield from self.heavens()
         if realm is STORM:
-            overcast = [cloud.at(0, 5.9, 1.3), cloud.at(5.5, 5.1, -1.1), cloud.at(11, 6.1, 1.3)]
+            overcast = [cloud.at(0, 5, 1.3), cloud.at(5.5, 3.9, -1.1), cloud.at(11, 5.3, 1.3)]
             yield _layer("overcast", 0.06, overcast, repeat=[16.5, 0], drift=[-0.35, 0])
         yield _layer("far isles", 0.1, placed(far, FAR_ISLES, 1, 0.05))
         yield _layer("banks", 0.13, [bank.at(-11.5, -4.8), bank.at(11.8, -4.8, -1.1), bank.at(-21.5, -4.8, -0.8), bank.at(22, -4.8, 0.8)])
@@ -146,7 +155,8 @@ class Arena:
         motes = self.scatter(mote, 24 if realm is STORM else 10, (19, 13), (1, 1.8) if realm is STORM else (0.5, 1), opacity=0.7, bob=0.3)
         yield _layer("weather", 0.85, motes, repeat=[19, 13], drift=list(realm.weather.wind))
         yield from self.bounds()
-        yield self.row_layer("foot row", 1, rows[2], 2, -15.3)
+        for level in (-15.3, -17.6, -20.1):
+            yield self.row_layer("foot row", 1, rows[2], 2, level)
 
 
 def _layer_text(layer):

@@ -32,7 +32,7 @@ def _tones(*rows):
 
 DAWN = Realm(
     sky="#2440b0 #3a72dc #7298ee #c8a8ec #ffbcc4".split(),
-    sunlight="#fffbe4 #ffd0b8".split(),
+    sunlight="#fffbe4 #ffc0c4".split(),
     wonder=skies.cirrus,
     starry=False,
     bank=horizons.cloud_bank,
