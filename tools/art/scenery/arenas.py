@@ -20,10 +20,43 @@ FLOOR_Y, WALL_X = -9.2, 29.5
 OVERLAP = 6  # tiles reach this far over their neighbours, which hides the seam
 
 # Islands are (which of the realm's isles, x, y, size). The fight opens with -12..12 by -7..7 in view.
-FAR_ISLES = [(3, -2.6, 3, 1), (1, -6.2, 3.4, 0.7), (2, -4.6, -3, 1.1), (1, 7.4, -1.6, 0.9), (2, 7.8, 5.6, 0.8), (3, -13.5, 6.6, 1), (3, 15, 4.6, 1), (2, -17, 0, 1)]
-MIDDLE_ISLES = [(0, 1.6, -3.8, 1), (3, -10.8, -0.2, 0.55), (2, 10.9, 2, 0.58), (1, -17.5, -2.6, 0.75), (1, 18.5, -3, 0.7), (1, -3, 9.8, 0.6), (0, 14, 9.6, 0.7), (2, -19, 8.6, 0.6)]
-NEAR_ISLES = [(2, -20.5, 3.4, 1), (3, 21, 3, 1), (3, -11, 12, 0.9), (1, 5.5, 12.4, 1), (0, -25, 13.5, 1.15), (2, 25, 14, 0.9)]
-CLOUDS = [(-17, 6.5, 1), (-3.5, 8.4, 0.8), (12, 7.6, 1.1), (23, 0, 0.9), (-24, -1.5, 0.8), (-10, 14.5, 1.1), (17, 14, 0.9)]
+FAR_ISLES = [
+    (3, -2.6, 3, 1),
+    (1, -6.2, 3.4, 0.7),
+    (2, -4.6, -3, 1.1),
+    (1, 7.4, -1.6, 0.9),
+    (2, 7.8, 5.6, 0.8),
+    (3, -13.5, 6.6, 1),
+    (3, 15, 4.6, 1),
+    (2, -17, 0, 1),
+]
+MIDDLE_ISLES = [
+    (0, 1.6, -3.8, 1),
+    (3, -10.8, -0.2, 0.55),
+    (2, 10.9, 2, 0.58),
+    (1, -17.5, -2.6, 0.75),
+    (1, 18.5, -3, 0.7),
+    (1, -3, 9.8, 0.6),
+    (0, 14, 9.6, 0.7),
+    (2, -19, 8.6, 0.6),
+]
+NEAR_ISLES = [
+    (2, -20.5, 3.4, 1),
+    (3, 21, 3, 1),
+    (3, -11, 12, 0.9),
+    (1, 5.5, 12.4, 1),
+    (0, -25, 13.5, 1.15),
+    (2, 25, 14, 0.9),
+]
+CLOUDS = [
+    (-17, 6.5, 1),
+    (-3.5, 8.4, 0.8),
+    (12, 7.6, 1.1),
+    (23, 0, 0.9),
+    (-24, -1.5, 0.8),
+    (-10, 14.5, 1.1),
+    (17, 14, 0.9),
+]
 
 # What of each wonder's square is drawn on (half width, half height), and where it hangs (x, y, size).
 WONDERS = {
@@ -48,7 +81,11 @@ class Cutout(NamedTuple):
     def at(self, x, y, scale=1, **manner):
         """A piece of a layer, with the drawing's origin at (x, y). A negative scale mirrors it."""
         centre = (x + self.centre[0] * scale, y + self.centre[1] * abs(scale))
-        piece = {"sprite": self.sprite, "at": [round(c, 3) for c in centre], "size": [round(s * abs(scale), 3) for s in self.size]}
+        piece = {
+            "sprite": self.sprite,
+            "at": [round(c, 3) for c in centre],
+            "size": [round(s * abs(scale), 3) for s in self.size],
+        }
         return piece | ({"mirrored": True} if scale < 0 else {}) | manner
 
 
@@ -65,7 +102,11 @@ class Arena:
         left, top, right, bottom = (round(edge * scale) for edge in box)
         sprite = f"arenas/{self.name}/{name}"
         write_scenery(sprite, right - left, bottom - top, group(markup, -left, -top, scale))
-        return Cutout(sprite, ((left + right) / 2 / UNIT, -(top + bottom) / 2 / UNIT), ((right - left) / UNIT, (bottom - top) / UNIT))
+        return Cutout(
+            sprite,
+            ((left + right) / 2 / UNIT, -(top + bottom) / 2 / UNIT),
+            ((right - left) / UNIT, (bottom - top) / UNIT),
+        )
 
     def sky(self):
         markup = skies.gradient(self.realm) + skies.sunlight(self.realm, 1060, 900 if self.realm.starry else 830, 520)
@@ -73,7 +114,10 @@ class Arena:
 
     def scatter(self, cutout, count, tile, sizes, **manner):
         """Pieces spread evenly, but not in rows, over one tile of a repeating layer."""
-        spots = [((i + self.rng.random()) / count * tile[0], (i * 0.382 + self.rng.uniform(0, 0.15)) % 1 * tile[1]) for i in range(count)]
+        spots = [
+            ((i + self.rng.random()) / count * tile[0], (i * 0.382 + self.rng.uniform(0, 0.15)) % 1 * tile[1])
+            for i in range(count)
+        ]
         return [cutout.at(x, y, self.rng.uniform(*sizes), **manner) for x, y in spots]
 
     def heavens(self):
@@ -82,7 +126,11 @@ class Arena:
             yield _layer("stars", 0.02, self.scatter(star, 22, (15, 9), (0.25, 0.9), twinkle=0.7), repeat=[15, 9])
         (half_width, half_height), places = WONDERS[self.realm.wonder]
         wonder = self.cut("wonder", self.realm.wonder(), (-half_width, -half_height, half_width, half_height))
-        manner = {skies.lightning: {"flashEvery": 4}, skies.aurora: {"twinkle": 0.3}, skies.sunbeams: {"twinkle": 0.4}}.get(self.realm.wonder, {})
+        manner = {
+            skies.lightning: {"flashEvery": 4},
+            skies.aurora: {"twinkle": 0.3},
+            skies.sunbeams: {"twinkle": 0.4},
+        }.get(self.realm.wonder, {})
         yield _layer("wonder", 0.04, [wonder.at(*place, **manner) for place in places])
 
     def isles(self, name, haze, scale, which):
@@ -100,7 +148,14 @@ class Arena:
     def row_layer(self, name, parallax, cutout, index, level):
         drift = {"drift": [-0.06 * (index + 1), 0]} if self.realm.row is horizons.cloud_row else {}
         ground = {"y": level, "colour": self.realm.row_tones[index][2]}
-        return _layer(name, parallax, [cutout.at(level * 3, level)], repeat=[round(horizons.PERIOD / UNIT, 3), 0], ground=ground, **drift)
+        return _layer(
+            name,
+            parallax,
+            [cutout.at(level * 3, level)],
+            repeat=[round(horizons.PERIOD / UNIT, 3), 0],
+            ground=ground,
+            **drift,
+        )
 
     def under_the_arches(self):
         """The distance, painted into the floor so that nothing need be drawn behind it."""
@@ -117,23 +172,38 @@ class Arena:
         half = terraces.PILLAR_WIDTH / 2
         veil = self.cut("veil", terraces.veil(p, 110), (0, 0, 110, terraces.PILLAR_STOREY))
         pillar = self.cut("pillar", terraces.pillar_storey(p), (-half, 0, half, terraces.PILLAR_STOREY + OVERLAP))
-        yield _layer("veils", 1, [veil.at(side * (WALL_X - 1.1), 0, side) for side in (-1, 1)], repeat=storey, drift=[0, 1.2])
+        yield _layer(
+            "veils", 1, [veil.at(side * (WALL_X - 1.1), 0, side) for side in (-1, 1)], repeat=storey, drift=[0, 1.2]
+        )
         yield _layer("pillars", 1, [pillar.at(side * (WALL_X + half / UNIT), 0) for side in (-1, 1)], repeat=storey)
 
         bay = terraces.BAY / UNIT
-        ornaments = [self.cut(f"ornament_{i}", prop(self.realm.palette.hazed(0.25)), (-32, -58, 32, 4), 4.6) for i, prop in enumerate(terrace.ornaments)]
+        ornaments = [
+            self.cut(f"ornament_{i}", prop(self.realm.palette.hazed(0.25)), (-32, -58, 32, 4), 4.6)
+            for i, prop in enumerate(terrace.ornaments)
+        ]
         behind_rail = FLOOR_Y - terraces.DECK_BACK / UNIT
         # Those nearest the middle are small, or their tips would poke into the opening view.
         stands = [(side * n, 0.5 if n < 3 else 1) for n in (1, 2, 3, 4, 6, 7) for side in (-1, 1)]
         yield _layer("ornaments", 1, [ornaments[n % 2].at((n + 0.25) * bay, behind_rail, size) for n, size in stands])
-        floor = self.cut("floor", self.under_the_arches() + terraces.bay(p, terrace), (0, terraces.RAIL_TOP, terraces.BAY + OVERLAP, terraces.PIER_FOOT))
-        yield _layer("floor", 1, [floor.at(0, FLOOR_Y)], repeat=[round(bay, 3), 0], ground={"y": round(behind_rail - 0.05, 3)})
+        floor = self.cut(
+            "floor",
+            self.under_the_arches() + terraces.bay(p, terrace),
+            (0, terraces.RAIL_TOP, terraces.BAY + OVERLAP, terraces.PIER_FOOT),
+        )
+        yield _layer(
+            "floor", 1, [floor.at(0, FLOOR_Y)], repeat=[round(bay, 3), 0], ground={"y": round(behind_rail - 0.05, 3)}
+        )
 
     def layers(self):
         realm = self.realm
         far, near = self.isles("far_isle", 0.66, 0.5, (1, 2, 3)), self.isles("isle", 0.27, 2.2, range(4))
         rows = [self.row(index) for index in range(3)]
-        bank = self.cut("bank", realm.bank(realm.bank_tones, 3), (-horizons.BANK_WIDTH / 2, -horizons.BANK_RISE, horizons.BANK_WIDTH / 2, 40))
+        bank = self.cut(
+            "bank",
+            realm.bank(realm.bank_tones, 3),
+            (-horizons.BANK_WIDTH / 2, -horizons.BANK_RISE, horizons.BANK_WIDTH / 2, 40),
+        )
         cloud = self.cut("cloud", horizons.puff(realm.cloud_tones, 2), (-212, -112, 212, 22))
         mote = self.cut("mote", realm.weather.mote(realm.palette), [side * MOTE_SIZE / 2 for side in (-1, -1, 1, 1)])
 
@@ -145,14 +215,22 @@ class Arena:
             overcast = [cloud.at(0, 5, 1.3), cloud.at(5.5, 3.9, -1.1), cloud.at(11, 5.3, 1.3)]
             yield _layer("overcast", 0.06, overcast, repeat=[16.5, 0], drift=[-0.35, 0])
         yield _layer("far isles", 0.1, placed(far, FAR_ISLES, 1, 0.05))
-        yield _layer("banks", 0.13, [bank.at(-11.5, -4.8), bank.at(11.8, -4.8, -1.1), bank.at(-21.5, -4.8, -0.8), bank.at(22, -4.8, 0.8)])
+        yield _layer(
+            "banks",
+            0.13,
+            [bank.at(-11.5, -4.8), bank.at(11.8, -4.8, -1.1), bank.at(-21.5, -4.8, -0.8), bank.at(22, -4.8, 0.8)],
+        )
         yield self.row_layer("far row", 0.16, rows[0], 0, -5.3)
         yield self.row_layer("middle row", 0.22, rows[1], 1, -6.5)
         yield _layer("middle isles", 0.28, placed(near, MIDDLE_ISLES, 0.82, 0.1))
         yield self.row_layer("near row", 0.34, rows[2], 2, -7.7)
-        yield _layer("clouds", 0.42, [cloud.at(*place, opacity=0.7) for place in CLOUDS], repeat=[58, 0], drift=[-0.2, 0])
+        yield _layer(
+            "clouds", 0.42, [cloud.at(*place, opacity=0.7) for place in CLOUDS], repeat=[58, 0], drift=[-0.2, 0]
+        )
         yield _layer("near isles", 0.55, placed(near, NEAR_ISLES, 1, 0.16))
-        motes = self.scatter(mote, 24 if realm is STORM else 10, (19, 13), (1, 1.8) if realm is STORM else (0.5, 1), opacity=0.7, bob=0.3)
+        motes = self.scatter(
+            mote, 24 if realm is STORM else 10, (19, 13), (1, 1.8) if realm is STORM else (0.5, 1), opacity=0.7, bob=0.3
+        )
         yield _layer("weather", 0.85, motes, repeat=[19, 13], drift=list(realm.weather.wind))
         yield from self.bounds()
         for level in (-15.3, -17.6, -20.1):
@@ -167,7 +245,10 @@ def _layer_text(layer):
 
 
 def draw():
-    realms = {f"chapter_{number}": realm for number, realm in enumerate(CHAPTERS, 1)} | {"tower": STORM, "endless": VOID}
+    realms = {f"chapter_{number}": realm for number, realm in enumerate(CHAPTERS, 1)} | {
+        "tower": STORM,
+        "endless": VOID,
+    }
     for name, realm in realms.items():
         arena = Arena(name, realm)
         layers = ",\n".join(_layer_text(layer) for layer in arena.layers())

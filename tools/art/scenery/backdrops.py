@@ -32,14 +32,22 @@ WONDERS = {
 
 
 def backdrop(name, realm, isles, sun=(1200, 810), shafts=False):
-    markup = skies.gradient(realm, ROW_LEVELS[0]) + skies.sunlight(realm, sun[0], sun[1] + (90 if realm.starry else 0), 400)
+    markup = skies.gradient(realm, ROW_LEVELS[0]) + skies.sunlight(
+        realm, sun[0], sun[1] + (90 if realm.starry else 0), 400
+    )
     if shafts:
         markup += skies.rays(*sun, 680, WHITE, 0.24)
-    markup += skies.stars(WIDTH, 560, 110) if realm.starry else path(wisp(1150, 400, 260) + wisp(2150, 470, 220), WHITE, opacity=0.1)
+    markup += (
+        skies.stars(WIDTH, 560, 110)
+        if realm.starry
+        else path(wisp(1150, 400, 260) + wisp(2150, 470, 220), WHITE, opacity=0.1)
+    )
     markup += "".join(group(realm.wonder(), *place) for place in WONDERS[realm.wonder])
     if realm is STORM:
         markup += group(puff(realm.cloud_tones, 2), 740, 130, 1.5) + group(puff(realm.cloud_tones, 5), 1880, 150, 1.3)
-    markup += group(realm.bank(realm.bank_tones, 3, 30), 330, 900) + group(realm.bank(realm.bank_tones, 8, 30), 2080, 900, (-1.1, 1.1))
+    markup += group(realm.bank(realm.bank_tones, 3, 30), 330, 900) + group(
+        realm.bank(realm.bank_tones, 8, 30), 2080, 900, (-1.1, 1.1)
+    )
     for row, level in enumerate(ROW_LEVELS):
         left = row * 430
         foot = 80 if level < HEIGHT else 2
@@ -50,8 +58,16 @@ def backdrop(name, realm, isles, sun=(1200, 810), shafts=False):
 
 
 def draw():
-    backdrop("menu", DAWN, [(2, 1430, 460, 0.5, 0.6), (1, 2200, 600, 1, 0.3), (0, 560, 650, 0.95, 0.35)], (1040, 800), shafts=True)
-    backdrop("loading", DAWN, [(2, 2240, 330, 0.6, 0.6), (1, 1830, 520, 1.25, 0.2), (0, 560, 540, 2, 0.05)], shafts=True)
+    backdrop(
+        "menu",
+        DAWN,
+        [(2, 1430, 460, 0.5, 0.6), (1, 2200, 600, 1, 0.3), (0, 560, 650, 0.95, 0.35)],
+        (1040, 800),
+        shafts=True,
+    )
+    backdrop(
+        "loading", DAWN, [(2, 2240, 330, 0.6, 0.6), (1, 1830, 520, 1.25, 0.2), (0, 560, 540, 2, 0.05)], shafts=True
+    )
     backdrop("heroes", ASTRAL, [(2, 2020, 620, 1, 0.4), (1, 380, 600, 1.1, 0.4)], shafts=True)
     backdrop("team", DAWN, FAR_ISLES + FLANKING_ISLES)
     backdrop("challenge", AMBER, FAR_ISLES + FLANKING_ISLES)

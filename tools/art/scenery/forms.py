@@ -30,7 +30,9 @@ def opening(x, base, width, height):
 def cone(p, x, base, width, height):
     """A pointed roof with a flared rim."""
     left, right, waist = x - width / 2, x + width / 2, base - height * 0.25
-    outline = f"M{left},{base} Q{x - width * 0.15},{waist} {x},{base - height} Q{x + width * 0.15},{waist} {right},{base}Z"
+    outline = (
+        f"M{left},{base} Q{x - width * 0.15},{waist} {x},{base - height} Q{x + width * 0.15},{waist} {right},{base}Z"
+    )
     return path(outline, two_tone(left, right, p.roof, p.roof_shade, 0.5))
 
 
@@ -46,5 +48,7 @@ def stairs(p, base, width, height, steps=4):
         rect(-width * (0.5 - 0.2 * i / steps), base - height * i / steps - 1, width * (1 - 0.4 * i / steps), 1)
         for i in range(steps)
     )
-    flight = polygon([(-width / 2, base), (-width * 0.3, base - height), (width * 0.3, base - height), (width / 2, base)])
+    flight = polygon(
+        [(-width / 2, base), (-width * 0.3, base - height), (width * 0.3, base - height), (width / 2, base)]
+    )
     return path(flight, mix(p.stone, WHITE, 0.15)) + path(treads, p.stone_shade)

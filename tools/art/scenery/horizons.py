@@ -46,7 +46,9 @@ def _spaced(rng, length, gaps):
 def _swell(rng, rise):
     """A smooth height that repeats every period."""
     a, b = rng.uniform(0, 7), rng.uniform(0, 7)
-    return lambda x: -rise * (0.5 + 0.32 * math.sin(x / PERIOD * 2 * math.tau + a) + 0.18 * math.sin(x / PERIOD * 5 * math.tau + b))
+    return lambda x: -rise * (
+        0.5 + 0.32 * math.sin(x / PERIOD * 2 * math.tau + a) + 0.18 * math.sin(x / PERIOD * 5 * math.tau + b)
+    )
 
 
 def _repeated(corners, left, right):
@@ -65,7 +67,9 @@ def _lobed_row(tones, rng, left, right, foot, gaps, bulge):
         outline, crescents = _scallops(corners, bulge, 0.13)
         body = linear(0, -rise - 25, 0, 0, mix(tones[1], tones[2], dim * 0.4), tones[2])
         base = foot if dim else 2
-        markup += path(f"{outline} L{corners[-1][0]},{base} L{corners[0][0]},{base}Z", body) + path(crescents, mix(tones[0], tones[1], dim))
+        markup += path(f"{outline} L{corners[-1][0]},{base} L{corners[0][0]},{base}Z", body) + path(
+            crescents, mix(tones[0], tones[1], dim)
+        )
     return markup
 
 
@@ -84,14 +88,19 @@ def _ridge_row(rng, left, right, foot, tones, gaps, flank):
     valleys = [((ax + bx) / 2, max(ay, by) * 0.22) for (ax, ay), (bx, by) in zip(summits, summits[1:])]
     outlines, faces = zip(*(flank(*hill) for hill in zip(valleys, summits[1:], valleys[1:])))
     body = f"M{valleys[0][0]},{foot} L{valleys[0][0]},{valleys[0][1]} {' '.join(outlines)} L{valleys[-1][0]},{foot}Z"
-    return path(body, _paint(tones, 140)) + path("".join(faces), linear(0, -150, 0, 0, tones[0], mix(tones[0], tones[2], 0.4), tones[2]))
+    return path(body, _paint(tones, 140)) + path(
+        "".join(faces), linear(0, -150, 0, 0, tones[0], mix(tones[0], tones[2], 0.4), tones[2])
+    )
 
 
 def dune_row(tones, rng, left, right, foot):
     def flank(start, summit, end):
         (ax, ay), (x, y), (bx, by) = start, (summit[0], summit[1] * 0.75), end
         rise = f"C{ax + 110},{ay} {x - 120},{y - 4} {x},{y}"
-        return f"{rise} C{x + 50},{y + 14} {bx - 70},{by} {bx},{by}", f"M{ax},{ay} {rise} C{x + 30},{y * 0.6} {x - 90},{y * 0.5} {x - 10},0 L{ax - 60},0Z"
+        return (
+            f"{rise} C{x + 50},{y + 14} {bx - 70},{by} {bx},{by}",
+            f"M{ax},{ay} {rise} C{x + 30},{y * 0.6} {x - 90},{y * 0.5} {x - 10},0 L{ax - 60},0Z",
+        )
 
     return _ridge_row(rng, left, right, foot, tones, (480, 650, 700), flank)
 
@@ -100,7 +109,10 @@ def peak_row(tones, rng, left, right, foot):
     def flank(start, summit, end):
         (ax, ay), (x, y), (bx, by) = start, summit, end
         rise = f"L{(ax + x) / 2},{y * 0.52} L{(ax + x) / 2 + 12},{y * 0.55} L{x},{y}"
-        return f"{rise} L{x + 26},{y * 0.7} L{x + 38},{y * 0.72} L{bx},{by}", f"M{ax},{ay} {rise} L{x - 6},{y * 0.66} L{x + 12},{y * 0.5} L{x - 16},{y * 0.3} L{x},0 L{ax - 20},0Z"
+        return (
+            f"{rise} L{x + 26},{y * 0.7} L{x + 38},{y * 0.72} L{bx},{by}",
+            f"M{ax},{ay} {rise} L{x - 6},{y * 0.66} L{x + 12},{y * 0.5} L{x - 16},{y * 0.3} L{x},0 L{ax - 20},0Z",
+        )
 
     return _ridge_row(rng, left, right, foot, tones, (150, 210, 280), flank)
 
@@ -109,9 +121,13 @@ def cloud_bank(tones, seed=0, foot=60):
     rng, markup = random.Random(seed), ""
     for width, rise, dim in ((BANK_WIDTH - 70, 300, 0), (BANK_WIDTH - 200, 150, 0.6)):
         marks = _spaced(rng, width, (50, 75, 110))
-        corners = [(x - width / 2, -rise * abs(math.sin(x / width * math.pi)) ** 1.8 * rng.uniform(0.8, 1)) for x in marks]
+        corners = [
+            (x - width / 2, -rise * abs(math.sin(x / width * math.pi)) ** 1.8 * rng.uniform(0.8, 1)) for x in marks
+        ]
         outline, crescents = _scallops(corners, 0.42, 0.14)
-        markup += path(f"{outline} L{width / 2},{foot} L{-width / 2},{foot}Z", _paint(tones, rise + 20)) + path(crescents, mix(tones[0], tones[1], dim))
+        markup += path(f"{outline} L{width / 2},{foot} L{-width / 2},{foot}Z", _paint(tones, rise + 20)) + path(
+            crescents, mix(tones[0], tones[1], dim)
+        )
     return markup
 
 
@@ -120,9 +136,16 @@ def tree_bank(tones, seed=0, foot=60):
     rng, markup = random.Random(seed), ""
     for x, height, half in ((-250, 170, 150), (260, 215, 160), (-10, 300, 230)):
         trunk = f"M{x - 44},{foot} Q{x - 4},{-height * 0.6} {x - half * 0.5},{-height} L{x - half * 0.3},{-height} L{x},{-height * 0.72} L{x + half * 0.3},{-height} L{x + half * 0.5},{-height} Q{x + 4},{-height * 0.6} {x + 44},{foot}Z"
-        corners = [(x + u - half, 8 - height - half * 0.3 * abs(math.sin(u / half * math.pi / 2)) ** 0.7) for u in _spaced(rng, half * 2, (34, 46, 62))]
+        corners = [
+            (x + u - half, 8 - height - half * 0.3 * abs(math.sin(u / half * math.pi / 2)) ** 0.7)
+            for u in _spaced(rng, half * 2, (34, 46, 62))
+        ]
         outline, crescents = _scallops(corners, 0.5, 0.16)
-        markup += path(trunk, _paint(tones, height)) + path(f"{outline} Q{x},{36 - height} {x - half},{8 - height}Z", tones[1]) + path(crescents, tones[0])
+        markup += (
+            path(trunk, _paint(tones, height))
+            + path(f"{outline} Q{x},{36 - height} {x - half},{8 - height}Z", tones[1])
+            + path(crescents, tones[0])
+        )
     return markup
 
 
@@ -133,9 +156,27 @@ def _massif(tones, outline, lit, rise):
 def mesa_bank(tones, seed=0, foot=60):
     markup = ""
     for x, half, rise in ((250, 60, 230), (-60, 130, 320), (-290, 24, 210), (130, 16, 270)):
-        near = [(x - half - 120, foot), (x - half - 110, 0), (x - half - 22, -rise * 0.4), (x - half - 12, -rise * 0.8), (x - half, -rise * 0.83), (x - half + 4, -rise)]
-        far = [(x + half - 6, -rise), (x + half + 2, -rise * 0.9), (x + half + 16, -rise * 0.42), (x + half + 110, 0), (x + half + 120, foot)]
-        ridge = [(x - half * 0.1, -rise), (x - half * 0.2, -rise * 0.7), (x + half * 0.1, -rise * 0.45), (x - half * 0.4, foot)]
+        near = [
+            (x - half - 120, foot),
+            (x - half - 110, 0),
+            (x - half - 22, -rise * 0.4),
+            (x - half - 12, -rise * 0.8),
+            (x - half, -rise * 0.83),
+            (x - half + 4, -rise),
+        ]
+        far = [
+            (x + half - 6, -rise),
+            (x + half + 2, -rise * 0.9),
+            (x + half + 16, -rise * 0.42),
+            (x + half + 110, 0),
+            (x + half + 120, foot),
+        ]
+        ridge = [
+            (x - half * 0.1, -rise),
+            (x - half * 0.2, -rise * 0.7),
+            (x + half * 0.1, -rise * 0.45),
+            (x - half * 0.4, foot),
+        ]
         beds = "".join(f"M{x - half},{-rise * level} L{x + half},{-rise * level}" for level in (0.55, 0.62, 0.78))
         markup += _massif(tones, polygon(near + far), polygon(near + ridge), rise) + line(beds, tones[2], 4, 0.3)
     return markup
@@ -146,7 +187,12 @@ def spire_bank(tones, seed=0, foot=60):
     for x, half, rise in ((-130, 130, 300), (170, 140, 330), (20, 150, 390), (-310, 120, 190), (320, 115, 200)):
         near = [(x - half, foot), (x - half * 0.5, -rise * 0.42), (x - half * 0.36, -rise * 0.46), (x, -rise)]
         far = [(x + half * 0.3, -rise * 0.6), (x + half * 0.44, -rise * 0.56), (x + half, foot)]
-        markup += _massif(tones, polygon(near + far), polygon(near + [(x - 8, -rise * 0.6), (x + 16, -rise * 0.4), (x - 20, foot)]), rise)
+        markup += _massif(
+            tones,
+            polygon(near + far),
+            polygon(near + [(x - 8, -rise * 0.6), (x + 16, -rise * 0.4), (x - 20, foot)]),
+            rise,
+        )
     return markup
 
 
@@ -155,7 +201,12 @@ def volcano_bank(tones, seed=0, foot=60):
     lava = "M-54,-268 L-30,-258 L10,-266 L50,-273 L36,-240 L58,-170 L22,-228 L4,-190 L20,-120 L-6,-40 L4,-120 L-14,-186 L-14,-232 L-44,-218 L-104,-130 L-52,-232Z"
     plume = "".join(ellipse(i * i * 5, -280 - i * 20, 38 + i * 12, 22 + i * 4) for i in range(5))
     smoke = path(plume, linear(0, -260, 0, -398, (0, tones[0], 0.9), (0.5, tones[1], 0.6), (1, tones[1], 0.1)))
-    return glow(0, -270, 125, tones[0], 0.6) + smoke + path(slopes, _paint(tones, 240)) + path(lava, linear(0, -270, 0, -40, tones[0], tones[0], tones[2]))
+    return (
+        glow(0, -270, 125, tones[0], 0.6)
+        + smoke
+        + path(slopes, _paint(tones, 240))
+        + path(lava, linear(0, -270, 0, -40, tones[0], tones[0], tones[2]))
+    )
 
 
 def wisp(x, y, half):
@@ -166,6 +217,11 @@ def wisp(x, y, half):
 def puff(tones, seed=0):
     """A lone cloud, 420 wide around the origin, with a flat base."""
     rng = random.Random(seed)
-    corners = [(x - 170, -78 * abs(math.sin(x / 340 * math.pi)) ** 1.4 * rng.uniform(0.7, 1)) for x in _spaced(rng, 340, (44, 62, 90))]
+    corners = [
+        (x - 170, -78 * abs(math.sin(x / 340 * math.pi)) ** 1.4 * rng.uniform(0.7, 1))
+        for x in _spaced(rng, 340, (44, 62, 90))
+    ]
     outline, crescents = _scallops(corners, 0.45, 0.15)
-    return path(f"{outline} Q215,4 205,9 Q0,30 -205,9 Q-212,3 -170,0Z", _paint(tones, 100, 20)) + path(crescents, tones[0])
+    return path(f"{outline} Q215,4 205,9 Q0,30 -205,9 Q-212,3 -170,0Z", _paint(tones, 100, 20)) + path(
+        crescents, tones[0]
+    )

@@ -25,7 +25,9 @@ def sand(p):
 
 
 def snowflake(p):
-    return line("".join(polyline([polar(0, 0, 9, angle), polar(0, 0, -9, angle)]) for angle in (0, 60, 120)), WHITE, 2.6)
+    return line(
+        "".join(polyline([polar(0, 0, 9, angle), polar(0, 0, -9, angle)]) for angle in (0, 60, 120)), WHITE, 2.6
+    )
 
 
 def spark(p):

@@ -26,7 +26,9 @@ def blossom(p):
 
 def mushroom(p):
     stem = path("M-5,0 Q-1,-14 -4,-28 L4,-28 Q6,-12 5,0Z", two_tone(-5, 6, p.stone, p.stone_shade))
-    cap = path("M-21,-27 C-19,-49 19,-49 21,-27 Q0,-33 -21,-27Z", two_tone(-21, 21, p.bloom, mix(p.bloom, p.deep, 0.25), 0.7))
+    cap = path(
+        "M-21,-27 C-19,-49 19,-49 21,-27 Q0,-33 -21,-27Z", two_tone(-21, 21, p.bloom, mix(p.bloom, p.deep, 0.25), 0.7)
+    )
     spots = ellipse(-10, -35, 3.2, 2.2) + ellipse(1, -39, 3.6, 2) + ellipse(11, -34, 2.4, 1.8)
     return path(ellipse(0, -27, 20.5, 4.5), mix(p.bloom, p.deep, 0.55)) + stem + cap + path(spots, p.lamp)
 
@@ -43,8 +45,10 @@ def palm(p):
         return "".join(taper(f"M5,-38 Q{5 + x * 0.6},{y - 12} {5 + x},{y}", [0.5, 5, 0], steps=7) for x, y in tips)
 
     trunk = path(taper("M0,0 Q-3,-22 5,-38", [2.6, 1.6, 1.3], steps=6), p.wood)
-    return trunk + path(fronds((-14, -26), (15, -25), (13, -46)), mix(p.leaf, p.deep, 0.3)) + path(
-        fronds((-21, -35), (22, -34), (-12, -47)), p.leaf
+    return (
+        trunk
+        + path(fronds((-14, -26), (15, -25), (13, -46)), mix(p.leaf, p.deep, 0.3))
+        + path(fronds((-21, -35), (22, -34), (-12, -47)), p.leaf)
     )
 
 
@@ -52,8 +56,18 @@ def pine(p):
     markup = path(rect(-2, -8, 4, 8), p.wood)
     for base, half in ((-5, 15), (-17, 12), (-28, 8.5)):
         tip = base - 21
-        markup += path(polygon([(-half, base), (0, tip), (half, base)]), two_tone(-half, half, p.leaf, mix(p.leaf, p.deep, 0.4), 0.5))
-        snow = [(0, tip), (half * 0.7, base - 6), (half * 0.2, base - 9), (-half * 0.2, base - 4), (-half * 0.4, base - 7), (-half * 0.9, base - 2)]
+        markup += path(
+            polygon([(-half, base), (0, tip), (half, base)]),
+            two_tone(-half, half, p.leaf, mix(p.leaf, p.deep, 0.4), 0.5),
+        )
+        snow = [
+            (0, tip),
+            (half * 0.7, base - 6),
+            (half * 0.2, base - 9),
+            (-half * 0.2, base - 4),
+            (-half * 0.4, base - 7),
+            (-half * 0.9, base - 2),
+        ]
         markup += path(polygon(snow), p.turf)
     return markup
 
@@ -64,7 +78,9 @@ def crystals(p):
         shoulder = half * 1.5 - height
         body = polygon([(-half * 0.6, 1), (-half, shoulder), (0, -height), (half, shoulder), (half * 0.6, 1)])
         facet = polygon([(-half * 0.6, 1), (-half, shoulder), (0, -height), (half * 0.1, shoulder + 2), (0, 1)])
-        markup += path(turned(body, lean), mix(p.bloom, p.deep, 0.15)) + path(turned(facet, lean), mix(p.bloom, WHITE, 0.5))
+        markup += path(turned(body, lean), mix(p.bloom, p.deep, 0.15)) + path(
+            turned(facet, lean), mix(p.bloom, WHITE, 0.5)
+        )
     return markup
 
 
@@ -80,7 +96,12 @@ def obelisk(p):
 
 def broken_column(p):
     shaft = path("M-6,-4 L-6,-33 L-2,-29 L1,-31 L6,-22 L6,-4Z", two_tone(-6, 6, p.stone, p.stone_shade))
-    return shaft + masonry(p, 0, 0, 17, 5) + line("M-3,-7 L-3,-26 M0,-7 L0,-24", p.stone_shade, 0.7) + masonry(p, 15, 1, 9, 6, 7)
+    return (
+        shaft
+        + masonry(p, 0, 0, 17, 5)
+        + line("M-3,-7 L-3,-26 M0,-7 L0,-24", p.stone_shade, 0.7)
+        + masonry(p, 15, 1, 9, 6, 7)
+    )
 
 
 def brazier(p):
@@ -93,18 +114,34 @@ def brazier(p):
 def gear(p):
     teeth = polygon(polar(0, -17, 22 if i % 4 < 2 else 17, i * 9) for i in range(40))
     holes = "".join(ellipse(*polar(0, -17, 10.5, i * 72), 3.4) for i in range(5))
-    return path(teeth, two_tone(-22, 22, p.roof, p.roof_shade)) + path(holes, p.deep) + path(ellipse(0, -17, 4), p.trim) + masonry(p, 0, 3, 44, 8, 36)
+    return (
+        path(teeth, two_tone(-22, 22, p.roof, p.roof_shade))
+        + path(holes, p.deep)
+        + path(ellipse(0, -17, 4), p.trim)
+        + masonry(p, 0, 3, 44, 8, 36)
+    )
 
 
 def orrery(p):
     orbits = "".join(turned(ellipse(0, -32, 17, 6), tilt, (0, -32)) for tilt in (-28, 35))
     globe = path(ellipse(0, -32, 7), linear(-5, -38, 5, -26, p.lamp, p.bloom))
-    return masonry(p, 0, 0, 16, 16, 4) + glow(0, -32, 19, p.bloom, 0.5) + line(orbits, p.trim, 1.2) + globe + path(ellipse(14, -40, 2.2), p.lamp)
+    return (
+        masonry(p, 0, 0, 16, 16, 4)
+        + glow(0, -32, 19, p.bloom, 0.5)
+        + line(orbits, p.trim, 1.2)
+        + globe
+        + path(ellipse(14, -40, 2.2), p.lamp)
+    )
 
 
 def banner(p):
     cloth = "M1,-47 Q10,-50 16,-45 Q22,-41 30,-43 L23,-37 L29,-32 Q20,-30 14,-34 Q8,-37 1,-34Z"
-    return path(cloth, p.bloom) + line("M0,0 L0,-49", p.stone_shade, 2) + masonry(p, 0, 0, 9, 6, 6) + gem(0, -52, 4, 8, p.trim)
+    return (
+        path(cloth, p.bloom)
+        + line("M0,0 L0,-49", p.stone_shade, 2)
+        + masonry(p, 0, 0, 9, 6, 6)
+        + gem(0, -52, 4, 8, p.trim)
+    )
 
 
 def monolith(p):
@@ -116,4 +153,9 @@ def monolith(p):
 def arch(p):
     span = polygon(arc(0, -30, 23, -90, 90, steps=12) + arc(0, -30, 15, 90, -90, steps=12))
     keystone = path("M-4,-56 L4,-56 L2.5,-44 L-2.5,-44Z", p.trim)
-    return path(span, two_tone(-23, 23, p.stone, p.stone_shade, 0.75)) + keystone + column(p, -19, 0, 8, 31) + column(p, 19, 0, 8, 31)
+    return (
+        path(span, two_tone(-23, 23, p.stone, p.stone_shade, 0.75))
+        + keystone
+        + column(p, -19, 0, 8, 31)
+        + column(p, 19, 0, 8, 31)
+    )

@@ -2,10 +2,10 @@
 
 from typing import Callable, NamedTuple
 
-from . import buildings, horizons, islands, motes, props, skies, terraces
+from . import buildings, horizons, islands, motes, palettes, props, skies, terraces
 from .islands import Isle
 from .motes import Weather
-from .palette import Palette, palette
+from .palettes import Palette
 from .terraces import Terrace
 
 
@@ -40,10 +40,19 @@ DAWN = Realm(
     row=horizons.cloud_row,
     row_tones=_tones("#fff0d8 #fcccc8 #dcaadc", "#fad4dc #c8a4e4 #9c8cdc", "#c4b0f0 #8c80dc #6864c8"),
     cloud_tones="#fff0f0 #d4ccf8 #9ca4f0".split(),
-    palette=palette("#cf9a86 #6a5096 #b5e86a #2f9a6a #fff3e0 #b9a6d6 #48d0dc #2a78b8 #5cc46a #ff9cc0 #6a4668 #e8a840 #54448e #ffe9a0 #b8f4ff #a4a4ec"),
+    palette=palettes.DAWN,
     underside=islands.crags,
     isles=[
-        Isle([(props.beacon, -56, 1.1), (props.beacon, 56, 1.1), (buildings.temple, 0, 1), (props.blossom, -80, 0.9), (props.tree, 82, 0.75)], 38),
+        Isle(
+            [
+                (props.beacon, -56, 1.1),
+                (props.beacon, 56, 1.1),
+                (buildings.temple, 0, 1),
+                (props.blossom, -80, 0.9),
+                (props.tree, 82, 0.75),
+            ],
+            38,
+        ),
         Isle([(props.tree, -58, 1.1), (buildings.windmill, 6, 1.1), (props.blossom, 64, 0.8)]),
         Isle([(props.arch, 0, 1.4), (props.broken_column, 58, 0.8), (props.tree, -66, 1)], -36),
         Isle([(props.tree, -44, 1.2), (props.blossom, 0, 1.6), (props.tree, 54, 1)], 30),
@@ -62,7 +71,7 @@ VERDANT = Realm(
     row=horizons.canopy_row,
     row_tones=_tones("#e8f8b0 #a8dc98 #78c094", "#b4e888 #5cb47c #388c78", "#6cc474 #2c806c #1c5860"),
     cloud_tones="#f8ffe0 #c0ecd0 #78c8b4".split(),
-    palette=palette("#a88458 #4c4c54 #b8ec5c #2c8c54 #ece4bc #94a890 #f0a848 #b86438 #48b850 #ff7868 #8c603c #f0c050 #1c4450 #fff498 #b0fff0 #7cc8ac"),
+    palette=palettes.VERDANT,
     underside=islands.roots,
     isles=[
         Isle([(buildings.great_tree, 0, 1), (props.mushroom, -68, 0.7), (props.fern, 74, 0.8)], 52),
@@ -84,7 +93,7 @@ AMBER = Realm(
     row=horizons.dune_row,
     row_tones=_tones("#ffe4a0 #ec9c70 #f4b074", "#fcc478 #c86c60 #dc8860", "#e89860 #8c4058 #a85454"),
     cloud_tones="#ffdca0 #f49c80 #d06c78".split(),
-    palette=palette("#e8945c #8c4058 #ffdc8c #d8904c #ffe8b4 #c8846c #34b8ac #24788c #68a850 #e85048 #7c4444 #ffc030 #60284c #fff4b8 #ffe0a0 #e88c70"),
+    palette=palettes.AMBER,
     underside=islands.strata,
     isles=[
         Isle([(props.obelisk, -72, 1.1), (buildings.ziggurat, 0, 1), (props.palm, 76, 1)], -44),
@@ -106,7 +115,7 @@ FROST = Realm(
     row=horizons.peak_row,
     row_tones=_tones("#ffffff #94bce8 #c4def8", "#f0faff #6894d4 #94b8e8", "#c8e4fc #3c60b0 #5c80c8"),
     cloud_tones="#f4fcff #b8d8f4 #78a8e0".split(),
-    palette=palette("#8cdcf8 #3c68c0 #ffffff #b4d0f4 #f0faff #94b0e4 #68d0f8 #3870d0 #2c8ca0 #70dcff #4c4878 #c8e8ff #28387c #ffe8a8 #b8f8ff #80b0e4"),
+    palette=palettes.FROST,
     underside=islands.icicles,
     isles=[
         Isle([(buildings.ice_palace, 0, 1), (props.pine, -74, 0.9), (props.crystals, 76, 0.7)]),
@@ -128,7 +137,7 @@ EMBER = Realm(
     row=horizons.peak_row,
     row_tones=_tones("#c85040 #8c3040 #ff9838", "#883448 #4c1c38 #e05828", "#58284c #28102c #8c2828"),
     cloud_tones="#f08858 #7c3048 #a83c3c".split(),
-    palette=palette("#6c4860 #341c3c #8c6470 #48283c #a8848c #583c58 #c86c44 #7c3438 #784848 #ff6c30 #3c2030 #f0a038 #240c24 #ffe878 #ff7c20 #a83c40"),
+    palette=palettes.EMBER,
     underside=islands.basalt,
     isles=[
         Isle([(props.gear, -62, 1.1), (buildings.forge, 0, 1), (props.brazier, 80, 0.8)], 0),
@@ -150,7 +159,7 @@ ASTRAL = Realm(
     row=horizons.cloud_row,
     row_tones=_tones("#ffd0f0 #c874d8 #8c50c4", "#88dcf8 #6c48c0 #44309c", "#8c78e8 #38288c #201864"),
     cloud_tones="#e0a8f8 #7450c8 #4c30a4".split(),
-    palette=palette("#9478ec #342484 #ece4ff #8470cc #fff8f0 #a898dc #8c68f0 #4c30b0 #68d8e8 #f888f0 #584090 #ffcc50 #241860 #fff4c0 #78ecff #6040b4"),
+    palette=palettes.ASTRAL,
     underside=islands.facets,
     isles=[
         Isle([(buildings.throne, 0, 1), (props.beacon, -68, 1.2), (props.beacon, 68, 1.2)]),
@@ -163,7 +172,7 @@ ASTRAL = Realm(
 )
 
 STORM = Realm(
-    sky="#10162c #20304c #385470 #5c8494 #a0c0b8".split(),
+    sky="#182040 #304868 #507494 #709cac #a0c0b8".split(),
     sunlight="#e8fff4 #98e0e0".split(),
     wonder=skies.lightning,
     starry=False,
@@ -172,7 +181,7 @@ STORM = Realm(
     row=horizons.cloud_row,
     row_tones=_tones("#d0ece4 #7ca0ac #587890", "#98c4d4 #48648c #344870", "#6080ac #28345c #181e40"),
     cloud_tones="#90b8d0 #405878 #2c4060".split(),
-    palette=palette("#7884a4 #303458 #84a8a4 #3c5868 #b4c0d8 #5c6490 #6c60c0 #3c3480 #3c8080 #e84860 #383050 #e0b050 #1c1c40 #ffdc78 #88ecff #446480"),
+    palette=palettes.STORM,
     underside=islands.crags,
     isles=[
         Isle([(buildings.storm_spire, 0, 1), (props.banner, 62, 0.9), (props.beacon, -68, 0.9)]),
@@ -185,7 +194,7 @@ STORM = Realm(
 )
 
 VOID = Realm(
-    sky="#040820 #081840 #0c3458 #146070 #30a08c".split(),
+    sky="#081038 #143068 #205c88 #288890 #48b89c".split(),
     sunlight="#c0ffe8 #40d8b0".split(),
     wonder=skies.aurora,
     starry=True,
@@ -194,7 +203,7 @@ VOID = Realm(
     row=horizons.dune_row,
     row_tones=_tones("#90f8d0 #1c7480 #28888c", "#48b8c8 #14406c #185478", "#6860d0 #0c1844 #102454"),
     cloud_tones="#68e0c8 #1c5878 #103860".split(),
-    palette=palette("#44609c #141c4c #5c88b0 #243464 #8ca4cc #404c88 #9c70f0 #4030a0 #38c0a8 #b080ff #283058 #60f0d0 #0c1034 #d0fff0 #48f0c8 #14506c"),
+    palette=palettes.VOID,
     underside=islands.facets,
     isles=[
         Isle([(buildings.portal, 0, 1), (props.monolith, -74, 0.9), (props.monolith, 74, 0.9)]),
