@@ -55,7 +55,8 @@ TEST_F(Contacts, NeedATriggerTwoBodiesAndRunningTime) {
 
 TEST_F(Contacts, ParticlesStrikeSolidBoxesOnly) {
   other.node.position = {5, 0};
-  auto& shots = own.node.Add<Particles>(ParticleSettings{.burst = 3, .angle = 0, .speed = 10, .collisionRadius = 0.1f});
+  auto& shots =
+      own.node.Add<Particles>(ParticleSettings{.burst = 3, .angle = 0, .speed = 10, .collisionRadius = 0.1f});
   Frames(70);
   EXPECT_EQ(sensor.particleHits, 0);
   other.isTrigger = false;

@@ -25,7 +25,9 @@ struct Interface : EngineTest {
     return button;
   }
 
-  static Vec2 On(const Component& widget, Vec2 offset = {}) { return Stage::PlacementOf(widget.node).toScreen * offset; }
+  static Vec2 On(const Component& widget, Vec2 offset = {}) {
+    return Stage::PlacementOf(widget.node).toScreen * offset;
+  }
 
   void Tap(Vec2 point) {
     Input::PointerDown(0, point);
@@ -100,7 +102,8 @@ TEST_F(Interface, ADragOnAButtonInAListScrollsGlidesAndBuysNothing) {
 }
 
 TEST_F(Interface, TheCanvasHoldsTheReferenceLayoutInEveryWindow) {
-  for (const auto& [window, units] : {std::pair{Vec2{1024, 768}, Vec2{1920, 1440}}, {{2400, 1080}, {2400, 1080}}}) {
+  for (const auto& [window, units] :
+       {std::pair{Vec2{1024, 768}, Vec2{1920, 1440}}, {{2400, 1080}, {2400, 1080}}}) {
     Stage::SetScreenSize(window);
     Frames(1);
     EXPECT_LT(Distance(canvas.size, units), 0.01f);

@@ -37,7 +37,8 @@ struct Store : testing::Test {
 
 TEST_F(Store, AFramesWritesAreKeptTogetherOrNotAtAllAndTriedAgain) {
   Start();
-  Sql("CREATE TRIGGER full BEFORE INSERT ON prefs WHEN new.key = 'hero' BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Sql("CREATE TRIGGER full BEFORE INSERT ON prefs WHEN new.key = 'hero' BEGIN SELECT RAISE(FAIL, 'full'); "
+      "END");
   Prefs::SetInt("gold", 5);
   Prefs::SetString("hero", "Tavrin");
   testing::internal::CaptureStderr();

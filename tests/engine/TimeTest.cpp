@@ -102,7 +102,8 @@ TEST(Curves, HoldAtTheEndsAndEaseBetween) {
 }
 
 TEST(Dates, CrossYearsAndStopAtTheCalendarsEnds) {
-  EXPECT_EQ(DateTime::Of(2027, 12, 31, 23, 59, 59).AddSeconds(1).AddDays(59).ToString(), "2028-02-29T00:00:00");
+  EXPECT_EQ(DateTime::Of(2027, 12, 31, 23, 59, 59).AddSeconds(1).AddDays(59).ToString(),
+            "2028-02-29T00:00:00");
   EXPECT_EQ(DateTime::FromSeconds(1e300).Year(), 9999);
   EXPECT_EQ(DateTime::FromSeconds(-1e300).Ticks(), 0);
   EXPECT_FALSE(DateTime::Parse("2026-02-30T12:00:00"));
