@@ -1,0 +1,107 @@
+#include "battle/camera/CameraControl.h"
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/FollowCamera.h"
+#include "engine/time/Jobs.h"
+
+namespace astrion {
+namespace {
+
+// The window's offset grows with the fighters' distance, up to `kMaxOffset` at this distance.
+const Vec2 kDistanceOffset{14, 8};
+constexpr float kMaxOffset = 0.4f;
+
+constexpr float kCloseUpSize = 5;
+constexpr float kCloseUpSeconds = 0.5f;
+constexpr float kBlendSeconds = 1;
+
+}  // namespace
+
+void CameraControl::Awake() {
+  cam = node.Get<Camera>();
+  follow = node.Get<FollowCamera>();
+  cameraWindow = node.Get<CameraWindow>();
+}
+
+void CameraControl::ChangeCamTarget_Player(const Node* oldPlayer, Node& newPlayer, float seconds) {
+  Retarget(oldPlayer, newPlayer, 1, seconds);
+}
+
+void CameraControl::ChangeCamTarget_Enemy(const Node* oldEnemy, Node& newEnemy, float seconds) {
+  Retarget(oldEnemy, newEnemy, 0, seconds);
+}
+
+void CameraControl::Retarget(const Node* old, Node& target, float influence, float seconds) {
+  if (old) follow->RemoveTarget(*old);
+  follow->AddTarget(target, Vec2{influence}, seconds, aimOffset);
+}
+
+void CameraControl::ChangeOffSetCamWin(float distanceX, float distanceY) {
+  cameraWindow->offset =
+      Clamp({distanceX, distanceY}, -kDistanceOffset, kDistanceOffset) * kMaxOffset / kDistanceOffset;
+}
+
+void CameraControl::ChangeOffSetCamWin_SlowMotion(bool isSlow, Vec2 position) {
+  if (isSlow) {
+    BeginCloseUp(position);
+  } else if (isCloseUp) {
+    EndCloseUp();
+  }
+  isCloseUp = isSlow;
+}
+
+void CameraControl::BeginCloseUp(Vec2 position) {
+  // A camera that is still on its way back from the last close-up keeps the same place to return to.
+  if (follow->IsEnabled()) beforeCloseUp = {node.position, cameraWindow->offset, cam->orthographicSize};
+  SetFollowing(false);
+  GlideTo({position, {}, kCloseUpSize});
+  moving.Unscaled();
+}
+
+void CameraControl::EndCloseUp() {
+  GlideTo(beforeCloseUp);
+  zooming.OnComplete(this, [this] { SetFollowing(true); });
+}
+
+void CameraControl::GlideTo(const Framing& framing) {
+  zooming.Kill();
+  moving.Kill();
+  const Framing from{node.position, cameraWindow->offset, cam->orthographicSize};
+  zooming = TweenValue(this, 0, 1, kCloseUpSeconds, [this, from, framing](float t) {
+              cameraWindow->offset = Lerp(from.windowOffset, framing.windowOffset, t);
+              cam->orthographicSize = std::lerp(from.size, framing.size, t);
+            }).Unscaled();
+  moving = TweenPosition(node, framing.position, kCloseUpSeconds);
+}
+
+void CameraControl::SetFollowing(bool value) {
+  follow->SetEnabled(value);
+  cameraWindow->SetEnabled(value);
+}
+
+void CameraControl::FollowCamAfterDead(Node& playerNode, Node& enemyNode) {
+  valueRunInfluenceCam = 0;
+  BlendFollow(playerNode, enemyNode, 1);
+}
+
+void CameraControl::ResetCamFollowAfterDead(Node& playerNode, Node& enemyNode, Action callback) {
+  BlendFollow(playerNode, enemyNode, 0);
+  CallAfter(this, kBlendSeconds, std::move(callback));
+}
+
+void CameraControl::BlendFollow(Node& playerNode, Node& enemyNode, float to) {
+  player = playerNode;
+  enemy = enemyNode;
+  blending.Kill();
+  blending = TweenValue(this, valueRunInfluenceCam, to, kBlendSeconds,
+                        [this](float value) { RunInfluenceCam(value); });
+}
+
+void CameraControl::RunInfluenceCam(float value) {
+  valueRunInfluenceCam = value;
+  // When both sides fall together, either may have been relieved by now.
+  if (auto* target = follow->FindTarget(*player)) target->influence = Vec2{1 - value};
+  if (auto* target = follow->FindTarget(*enemy)) target->influence = Vec2{value};
+}
+
+}  // namespace astrion

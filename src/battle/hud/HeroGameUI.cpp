@@ -1,0 +1,68 @@
+#include "battle/hud/HeroGameUI.h"
+
+#include "core/progress/DataManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace astrion {
+namespace {
+
+constexpr float kBarSeconds = 0.3f;
+constexpr float kGhostDelay = 0.2f, kGhostSeconds = 0.5f;
+
+int ProductOf(HeroType side, int id) {
+  const DataManager& data = *DataManager::instance;
+  return side == HeroType::player ? data.HeroRow(id).idProduct : data.EnemyRow(id).idProduct;
+}
+
+}  // namespace
+
+void HeroGameUI::UpdateHPBarValue(float fraction) {
+  tweenRunHPBar.Kill();
+  tweenRunHPBar =
+      TweenValue(this, imgHpBar->node.scale.x, Clamp01(fraction), kBarSeconds, [this](float value) {
+        RunValueHPBar(value);
+      }).Unscaled();
+}
+
+void HeroGameUI::RunValueHPBar(float value) {
+  imgHpBar->node.scale.x = value;
+
+  Node& ghost = imgHpFake->node;
+  ghost.scale.x = std::max(ghost.scale.x, value);
+  ghost.SetActive(true);
+  tweenGhost.Kill();
+  tweenGhost = TweenScaleX(ghost, value, kGhostSeconds).Delay(kGhostDelay).OnComplete(this, [&ghost] {
+    ghost.SetActive(false);
+  });
+}
+
+void HeroGameUI::UpdateManaBarValue(float fraction) {
+  tweenRunManaBar.Kill();
+  tweenRunManaBar = TweenScaleX(imgManaBar->node, Clamp01(fraction), kBarSeconds).Unscaled();
+}
+
+void HeroGameUI::UpdateAvatars(HeroType side, const Party& party) {
+  const auto product = [&](int slot) -> const Struct_Json::Product& {
+    return DataManager::instance->ProductRow(fixedProduct ? *fixedProduct : ProductOf(side, party[slot].id));
+  };
+
+  // The last to fall keeps the large portrait.
+  const auto standing = std::ranges::find_if(party, &Hero_GamePlay_State::CanFight);
+  if (standing != party.end()) playing = static_cast<int>(standing - party.begin());
+  imgAvatarHeroPlaying->sprite = Sprite::Load(product(playing).uiPath);
+  txtName->text = product(playing).name;
+
+  auto seat = seats.begin();
+  for (int slot = 0; slot < std::ssize(party); ++slot) {
+    if (slot == playing || !party[slot].IsTaken()) continue;
+    seat->objBGAvatar->SetActive(true);
+    seat->objDead->SetActive(party[slot].isDead);
+    seat->imgAvatarHeroWaiting->sprite = Sprite::Load(product(slot).uiPath);
+    seat->imgAvatarHeroWaiting->form = party[slot].isDead ? Form::grey : Form::normal;
+    ++seat;
+  }
+  for (; seat != seats.end(); ++seat) seat->objBGAvatar->SetActive(false);
+}
+
+}  // namespace astrion
