@@ -16,9 +16,9 @@ struct Request {
   std::string png;
   std::vector<std::string> looks, animations;
   int columns = 12;
-  float height = 150;
+  float height = 130;
 
-  Vec2 CellSize() const { return {std::round(height * 1.45f), std::round(height * 1.55f)}; }
+  Vec2 CellSize() const { return {std::round(height * 1.7f), std::round(height * 1.6f)}; }
 };
 
 // Turned to face right, as the parts are drawn.
@@ -30,10 +30,13 @@ Skeleton& Stand(Node& cell, const std::string& look, float height) {
 
 void AddPortrait(Node& cell, const std::string& look, Vec2 cellSize) {
   Node& card = cell.AddChild();
-  card.size = Vec2(std::round(cellSize.x / 4));
+  card.size = Vec2(std::round(cellSize.x * 0.29f));
   card.position = (cellSize - card.size) * Vec2{-0.5f, 0.5f};
-  card.Add<Image>().color = Rgb(0x6a72c4);
-  card.Add<Image>(Looks::Portrait(look));
+  card.Add<Image>(Sprite::Load("hud/portrait_player"));
+  Node& face = card.AddChild();
+  face.size = card.size * 0.84f;
+  face.Add<Image>(Looks::Portrait(look)).fit = Image::Fit::disc;
+  card.AddChild().Stretch().Add<Image>(Sprite::Load("ui/portrait_ring"));
 }
 
 void DrawRoster(const Request& request) {
@@ -45,7 +48,7 @@ void DrawRoster(const Request& request) {
   for (int i = 0; i < count; ++i) {
     Node& cell = sheet.Cell(i % columns, i / columns, looks[i]);
     AddPortrait(cell, looks[i], request.CellSize());
-    Stand(cell, looks[i], request.height);
+    Stand(cell, looks[i], request.height).node.position = Vec2{0.06f, -0.04f} * request.height;
   }
   sheet.Save(request.png);
 }

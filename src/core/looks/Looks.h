@@ -25,7 +25,7 @@ void ProvidePortraits();
 std::vector<std::string> Names();
 // Loaded on first use and kept for the run. Faults, with its name, on a look that is missing or broken.
 const FighterLook& Get(const std::string& name);
-// Head and shoulders in a square, facing right.
+// Head and shoulders in a square, facing right. For a round frame, show it with `Image::Fit::disc`.
 Sprite Portrait(const std::string& name);
 
 // Gives the node a skeleton that plays "idle" and stands `height` of the node's units tall: leave that

@@ -21,6 +21,7 @@ void Image::Draw(Painter& painter) const {
     picture = &painter.White();
   }
 
+  if (fit == Fit::disc) return DrawDisc(painter, *picture, area);
   if (fill >= Fill::clockwise && fillAmount < 1) return DrawRadial(painter, *picture, area);
   DrawPatch(painter, *picture, area, area, {{0, 0}, {1, 1}});
 }
@@ -56,6 +57,18 @@ void Image::DrawSliced(Painter& painter, const Rect& area) const {
                 {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
     }
   }
+}
+
+void Image::DrawDisc(Painter& painter, const Region& picture, const Rect& area) const {
+  constexpr int kSides = 40;
+  std::vector<Vertex> rim;
+  std::vector<int> fan;
+  for (int i = 0; i < kSides; ++i) {
+    const Vec2 uv = 0.5f + Direction(360.f * static_cast<float>(i) / kSides) * 0.5f;
+    rim.push_back({area.min + area.Size() * uv, uv, color});
+    if (i >= 2) fan.insert(fan.end(), {0, i - 1, i});
+  }
+  painter.Triangles(picture, rim, fan, additive);
 }
 
 // A fan from the centre, with a spoke at every eighth of a turn so that it takes in the corners.

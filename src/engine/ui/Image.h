@@ -15,6 +15,7 @@ class Image : public Graphic {
     stretch,  // a nine-slice keeps its borders
     contain,
     cover,
+    disc,  // a square picture cut round; its edge is hard, so put a ring over it
   };
   enum class Fill : std::uint8_t { fromLeft, fromRight, fromBottom, clockwise, anticlockwise };
 
@@ -36,6 +37,7 @@ class Image : public Graphic {
 
  private:
   void DrawSliced(Painter& painter, const Rect& area) const;
+  void DrawDisc(Painter& painter, const Region& picture, const Rect& area) const;
   void DrawRadial(Painter& painter, const Region& picture, const Rect& area) const;
   void DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area,
                  const Rect& part) const;
