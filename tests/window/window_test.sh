@@ -31,14 +31,14 @@ refuses display env -u DISPLAY "$game" --save-dir unseen
 mkdir bare && cp "$game" bare/
 refuses missing bare/astrion --save-dir unseen
 
-"$game" --save-dir save &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "$game" --save-dir save &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Astrion Arena')
 xdotool windowfocus --sync "$window"
 refuses "already using" "$game" --save-dir save
 
-# Pressing start is what first asks the ad service for its videos and plays the music.
-started() { ls -l "/proc/$pid/fd" >/dev/null && grep -q CallPopupOpen save/analytics.jsonl 2>/dev/null; }
+# The start button sets the music going, which is far more sound than its own click.
+started() { (($(tr -d '\0' <sound.raw | wc -c) > 200000)); }
 for _ in $(seq 60); do
   xdotool mousemove --window "$window" 640 580 click 1
   sleep 0.5
