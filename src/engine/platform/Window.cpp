@@ -29,8 +29,12 @@ std::optional<Vec2> ParseWindowSize(std::string_view text) {
 }
 
 Window::Video::Video(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
-                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work without that folder, and complains aloud when it is tried.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   // The game turns a request to terminate into an ordinary quit; a tool just ends.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
