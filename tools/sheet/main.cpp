@@ -5,6 +5,8 @@
 
 #include "Sheet.h"
 #include "core/looks/Looks.h"
+#include "core/tables/CSVReader.h"
+#include "core/tables/Roster.h"
 #include "engine/base/Fault.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -39,16 +41,35 @@ void AddPortrait(Node& cell, const std::string& look, Vec2 cellSize) {
   card.AddChild().Stretch().Add<Image>(Sprite::Load("ui/portrait_ring"));
 }
 
+struct Member {
+  std::string look, caption;
+};
+
+// Those asked for, or else all in the order of their ids, under the names that the player sees.
+std::vector<Member> Members(const Request& request) {
+  std::vector<Member> members;
+  for (const std::string& look : request.looks) members.push_back({look, look});
+  if (!members.empty()) return members;
+
+  const CSVReader tables;
+  for (const auto& row : tables.Load_HeroData_CSV().lstHero)
+    members.push_back({Roster::heroes.at(row.id), row.name});
+  members.push_back({"PlayerTut", "(tutorial)"});
+  for (const auto& row : tables.Load_EnemyData_CSV().lstEnemy)
+    members.push_back({Roster::enemies.at(row.id), row.name});
+  return members;
+}
+
 void DrawRoster(const Request& request) {
-  const std::vector<std::string> looks = request.looks.empty() ? Looks::Names() : request.looks;
+  const std::vector<Member> looks = Members(request);
   const auto count = static_cast<int>(looks.size());
   const int columns = std::min(request.columns, count);
   Sheet sheet(columns, (count + columns - 1) / columns, request.CellSize());
   Looks::ProvidePortraits();
   for (int i = 0; i < count; ++i) {
-    Node& cell = sheet.Cell(i % columns, i / columns, looks[i]);
-    AddPortrait(cell, looks[i], request.CellSize());
-    Stand(cell, looks[i], request.height).node.position = Vec2{0.06f, -0.04f} * request.height;
+    Node& cell = sheet.Cell(i % columns, i / columns, looks[i].caption);
+    AddPortrait(cell, looks[i].look, request.CellSize());
+    Stand(cell, looks[i].look, request.height).node.position = Vec2{0.06f, -0.04f} * request.height;
   }
   sheet.Save(request.png);
 }
