@@ -41,6 +41,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
     case Ease::InBack: return Back(t);
     case Ease::OutBack: return Out(Back, t);
+    case Ease::InOutBack: return InOut(Back, t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 20 * kPi / 3);
   }
@@ -48,9 +49,9 @@ float Eased(Ease ease, float t) {
 }
 
 std::optional<Ease> ParseEase(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"Linear",  "InQuad",   "OutQuad",    "InOutQuad",
-                                                "InCubic", "OutCubic", "InOutCubic", "InOutSine",
-                                                "InBack",  "OutBack",  "OutBounce",  "OutElastic"};
+  static constexpr std::string_view kNames[] = {
+      "Linear",    "InQuad", "OutQuad", "InOutQuad", "InCubic",   "OutCubic",  "InOutCubic",
+      "InOutSine", "InBack", "OutBack", "InOutBack", "OutBounce", "OutElastic"};
   const auto* found = std::ranges::find(kNames, name);
   if (found == std::end(kNames)) return std::nullopt;
   return static_cast<Ease>(found - kNames);

@@ -17,6 +17,7 @@ enum class Ease : std::uint8_t {
   InOutSine,
   InBack,
   OutBack,
+  InOutBack,
   OutBounce,
   OutElastic,
 };

@@ -95,6 +95,8 @@ Header ScreenHeader(Node& root, std::string title, Handler back);
 void Bob(Node& node, float height, float period, float phase = 0);
 void Pulse(Node& node, float growth, float period);
 void Spin(Node& node, float degreesPerSecond);
+// Runs every time that the node comes into view: the place for an entrance.
+void OnShown(Node& node, std::function<void()> enter);
 
 }  // namespace kit
 }  // namespace astrion

@@ -13,6 +13,13 @@ struct IdleMotion : Component {
   std::function<void(float share)> pose;
 };
 
+struct Entrance : Component {
+  explicit Entrance(std::function<void()> enter) : enter(std::move(enter)) {}
+  void OnEnable() override { enter(); }
+
+  std::function<void()> enter;
+};
+
 float Wave(float share) { return std::sin(2 * kPi * share); }
 
 }  // namespace
@@ -31,5 +38,7 @@ void Spin(Node& node, float degreesPerSecond) {
   node.Add<IdleMotion>(360 / std::abs(degreesPerSecond),
                        [=, &node](float t) { node.rotation = std::copysign(360 * t, degreesPerSecond); });
 }
+
+void OnShown(Node& node, std::function<void()> enter) { node.Add<Entrance>(std::move(enter)); }
 
 }  // namespace astrion::kit
