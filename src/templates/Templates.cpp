@@ -6,6 +6,7 @@ void RegisterTemplates() {
   RegisterLoadingScenes();
   RegisterMainScene();
   RegisterBattleScenes();
+  // WIRE: RegisterEffects(); (links once the bodies of HeroControl, AtkManager and AudioHeroManager are in)
   RegisterPopupMasks();
 }
 

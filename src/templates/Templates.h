@@ -9,6 +9,7 @@ void RegisterTemplates();
 void RegisterLoadingScenes();
 void RegisterMainScene();
 void RegisterBattleScenes();
+void RegisterEffects();
 void RegisterPopupMasks();
 
 }  // namespace astrion

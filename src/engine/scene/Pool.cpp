@@ -69,11 +69,12 @@ void Pool::Despawn(Node& instance) {
   });
 }
 
-void Pool::Reserve(std::string_view pool, Template of, int count) {
+const Node& Pool::Reserve(std::string_view pool, Template of, int count) {
   Stock& stock = StockNamed(pool);
   auto have =
       std::ranges::count_if(stock.members, [of](const Pooled* each) { return each && each->of == of; });
   for (; have < count; ++have) stock.Make(of);
+  return stock.Take(of).node;
 }
 
 }  // namespace astrion

@@ -16,8 +16,8 @@ Node& Spawn(std::string_view pool, Template of, Vec2 position = {});
 // Takes an instance back and cancels its routines, tweens and delayed calls. A second return does nothing.
 void Despawn(Node& instance);
 
-// Makes instances ahead of need, until the pool holds `count` of them.
-void Reserve(std::string_view pool, Template of, int count);
+// Makes instances ahead of need, until the pool holds `count` of them, and returns one to warm up.
+const Node& Reserve(std::string_view pool, Template of, int count);
 
 }  // namespace Pool
 }  // namespace astrion
