@@ -9,6 +9,7 @@ namespace astrion {
 
 void StartGame(const GameSettings& settings) {
   for (const auto& [key, value] : settings.prefs) Prefs::Set(key, value);
+  UseLocalServices(settings.browser);
   Looks::ProvidePortraits();
   RegisterTemplates();
   Scenes::Load(StrScene::first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/Prefs.h"
+#include "services/local/LocalServices.h"
 
 namespace astrion {
 
@@ -8,6 +9,7 @@ inline constexpr const char* kGameTitle = "Astrion Arena";
 
 struct GameSettings {
   Prefs::Values prefs;  // written into the store before start-up
+  Browser browser;      // without one, no link leaves the game
 };
 
 // Sets the game up in the running engine: its services, its templates and its first scene.

@@ -36,7 +36,7 @@ int Run(int argc, char** argv) {
                  .sound = true});
   Window window({.title = kGameTitle, .size = *windowSize, .fullscreen = fullscreen});
   window.SetIcon(Sprite::Load("ui/app_icon"));
-  StartGame({});
+  StartGame({.browser = Application::OpenInBrowser});
   RunFrameLoop(engine, window);
   return 0;
 }

@@ -8,6 +8,9 @@ void RegisterTemplates() {
   RegisterBattleScenes();
   // WIRE: RegisterEffects(); (links once the bodies of HeroControl, AtkManager and AudioHeroManager are in)
   RegisterPopupMasks();
+  RegisterSystemPopups();
+  RegisterTutorialPopup();
+  RegisterAdCards();
 }
 
 }  // namespace astrion

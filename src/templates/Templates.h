@@ -11,5 +11,8 @@ void RegisterMainScene();
 void RegisterBattleScenes();
 void RegisterEffects();
 void RegisterPopupMasks();
+void RegisterSystemPopups();
+void RegisterTutorialPopup();
+void RegisterAdCards();
 
 }  // namespace astrion

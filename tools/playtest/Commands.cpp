@@ -73,6 +73,11 @@ void RawPointer(Call& call) {
   kPhases[phase](id, call.words.Point());
 }
 
+void SetAds(Call& call) {
+  call.driver.SetAds(
+      static_cast<LocalAds::Behaviour>(call.words.Choice({"reward", "skip", "fail", "manual"})));
+}
+
 void Shot(Call& call) {
   try {
     call.driver.Shot(call.words.Rest());
@@ -96,6 +101,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
      [](Call& c) {
        c.driver.SetFocus(c.words.Choice({"off", "on"}) == 1);
      }},
+    {"ads", SetAds},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };

@@ -46,6 +46,7 @@ Driver::Driver(const DriverSettings& settings)
               .clock = &clock,
               .screenSize = settings.size}) {
   ListenForEvents();
+  SetAds(LocalAds::Behaviour::reward);
   StartGame({.prefs = settings.prefs});
 }
 

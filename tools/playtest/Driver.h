@@ -7,6 +7,7 @@
 #include "engine/base/Signal.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "services/local/LocalAds.h"
 
 namespace astrion {
 
@@ -51,6 +52,7 @@ class Driver : public Object {
 
   void MoveClock(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
   void SetFocus(bool focused) { engine.SetWindowFocus(focused); }
+  void SetAds(LocalAds::Behaviour behaviour) { LocalAds::Get().behaviour = behaviour; }
   bool IsQuitRequested() const { return engine.IsQuitRequested(); }
   void Quit() { engine.Quit(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "playtest/Driver.h"
+#include "services/local/Journal.h"
 
 namespace astrion {
 
@@ -12,7 +13,7 @@ void Driver::ListenForEvents() {
   AudioSource::Played().Subscribe(this, [=](const std::string& clip) {
     record({{"kind", "sound"}, {"name", clip}});
   });
-  // WIRE: analytics, property, ad, notification and url events.
+  Journal::Announced().Subscribe(this, record);
 }
 
 }  // namespace astrion

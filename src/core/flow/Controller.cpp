@@ -1,6 +1,7 @@
 #include "core/flow/Controller.h"
 
 #include "core/flow/Persistent.h"
+#include "core/glue/AdsManager.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Saturate.h"
 #include "core/ui/ScreenManager.h"
@@ -14,7 +15,7 @@ void Controller::Awake() { BecomePersistentInstance(*this); }
 void Controller::Start() {
   countWin = Prefs::GetInt(KeyDatas::key_countWin);
   modeStateSelected = ModeState::easy;
-  // WIRE: start the services (dependency check, remote values, messaging, ads).
+  StartServices();
 }
 
 void Controller::Update() {
@@ -30,7 +31,8 @@ void Controller::SetTempTime(float value) {
 }
 
 void Controller::LoadScene(SceneState scene, ScreenState screen) {
-  // WIRE: AdsManager.isShowBanner = false, then AdsManager.DestroyBanner.
+  AdsManager::Instance->isShowBanner = false;
+  AdsManager::Instance->DestroyBanner();
   sceneState = scene;
   screenState = screen;
   Scenes::Load(StrScene::gameLoading);
@@ -57,10 +59,6 @@ void Controller::SubCountWin() { StoreCountWin(-1); }
 void Controller::StoreCountWin(int change) {
   AddToCount(countWin, change);
   Prefs::SetInt(KeyDatas::key_countWin, countWin);
-}
-
-void Controller::OpenRating() {
-  // WIRE: open storeLinkPrefix + the package identifier through the link service.
 }
 
 }  // namespace astrion

@@ -7,6 +7,7 @@
 #include "core/tables/Reward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "services/RemoteConfig.h"
 
 namespace astrion {
 
@@ -48,7 +49,7 @@ class Controller : public Component {
   int PercentShowRate = 50;
   int LevelShowRate = 10;
   int timeInterval = 30;  // seconds between interstitials
-  std::string storeLinkPrefix;
+  DependencyStatus dependencyStatus = DependencyStatus::unknown;
 
   // What the menus remember for one run.
   bool isShowPopupBuyStamina = false;
@@ -80,6 +81,12 @@ class Controller : public Component {
 
  private:
   void StoreCountWin(int change);
+
+  // The start of the mobile services, each step from the answer to the one before.
+  void StartServices();
+  void InitializeServices();
+  void FetchComplete(FetchStatus status);
+  void ApplyRemoteValues();
 
   float _tempTime = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/flow/LoadingScreens.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
+#include "core/glue/AdsManager.h"
 #include "core/progress/DataManager.h"
 #include "engine/base/Random.h"
 #include "engine/store/Prefs.h"
@@ -56,9 +58,10 @@ Routine FirstLoading::Load() {
 }
 
 void FirstLoading::BtnStartClick() {
-  // WIRE: play the main music; show the open-app interstitial when Controller's ShowOpenAds is 1.
+  AudioManager::instance->PlayMusic(MusicState::main);
+  if (Controller::instance->ShowOpenAds == 1) AdsManager::Instance->ShowPopupOpen();
   async.AllowActivation();
-  // WIRE: AdsManager::Instance->LoadVideo();
+  AdsManager::Instance->LoadVideo();
 }
 
 void GameLoading::Start() {
@@ -70,7 +73,10 @@ void GameLoading::Start() {
 Routine GameLoading::Load() {
   RunBar(2);
   co_await Seconds(3);
-  // WIRE: battle music for SceneState::storyMode, main music for SceneState::main.
+  // The other scenes keep the music that is playing.
+  const SceneState scene = Controller::instance->sceneState;
+  if (scene == SceneState::storyMode) AudioManager::instance->PlayMusic(MusicState::battle);
+  if (scene == SceneState::main) AudioManager::instance->PlayMusic(MusicState::main);
   async.AllowActivation();
 }
 

@@ -4,15 +4,15 @@
 
 namespace astrion {
 
-// For a singleton's creation hook. The first of its kind becomes `T::instance` and outlives every scene;
+// For a singleton's creation hook. The first of its kind becomes the instance and outlives every scene;
 // a later one destroys its own node and gets false.
 template <class T>
-bool BecomePersistentInstance(T& candidate) {
-  if (T::instance) {
+bool BecomePersistentInstance(T& candidate, Ref<T>& instance = T::instance) {
+  if (instance) {
     candidate.node.Destroy();
     return false;
   }
-  T::instance = candidate;
+  instance = candidate;
   Scenes::KeepAcrossLoads(candidate.node);
   return true;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/RecordStore.h"
 #include "core/rules/Calculator.h"
@@ -36,7 +37,7 @@ bool DataManager::SetVideoWatchedForUnlockHero(int idHero) {
   AddToCount(watched, 1);
   Store(&gameData);
   if (watched < HeroRow(idHero).maxVideoForUnlockHero) return false;
-  // WIRE: AnalyticManager.LogBehaviour(Config::EVENT_BUY_HERO_IAP).
+  AnalyticManager::LogBehaviour(Config::EVENT_BUY_HERO_IAP);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "core/flow/Controller.h"
+#include "core/popups/NotifiManager.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/Money.h"
 #include "core/progress/RecordStore.h"
@@ -52,7 +53,7 @@ bool DataManager::IsTowerRewardReceived(int floor) const {
 
 bool DataManager::SubPurify() {
   if (towerModeData.purify <= 0) {
-    // WIRE: NotifiManager.ShowNotifi(NotifiState::notEnoughPurify, 0).
+    if (NotifiManager::instance) NotifiManager::instance->ShowNotifi(NotifiState::notEnoughPurify);
     return false;
   }
   --towerModeData.purify;

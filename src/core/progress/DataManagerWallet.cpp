@@ -1,3 +1,4 @@
+#include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/Money.h"
 #include "core/progress/RecordStore.h"
@@ -62,7 +63,7 @@ void DataManager::ChangeBalance(const Currency& currency, int change) {
   int& balance = gameData.*currency.balance;
   const int before = balance;
   AddToCount(balance, change);
-  // WIRE: AnalyticManager.LogEventUser(currency.userProperty, balance).
+  AnalyticManager::LogEventUser(currency.userProperty, balance);
   RecordStore::Store(&gameData);
 
   TweenInt(this, before, balance, kLabelRunSeconds, currency.show);

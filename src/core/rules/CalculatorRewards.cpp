@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Calculator.h"
 #include "core/rules/Saturate.h"
@@ -12,15 +13,15 @@ namespace {
 
 constexpr int kFirstWinGems = 3;
 
-void CountStoryWin(ModeState difficulty, [[maybe_unused]] int gold) {
+void CountStoryWin(ModeState difficulty, int gold) {
   DataManager& progress = *DataManager::instance;
   switch (difficulty) {
     case ModeState::easy: progress.SetQuest_PassLvEasy(); break;
     case ModeState::normal: progress.SetQuest_PassLvNormal(); break;
     case ModeState::hard: progress.SetQuest_PassLvHard(); break;
   }
-  // WIRE: AnalyticManager.Log GOLD_GEM_IN_OUT "gold_in_win_level" = gold, then "gem_in_win_level" =
-  // kFirstWinGems.
+  AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gold_in_win_level", gold});
+  AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gem_in_win_level", kFirstWinGems});
 }
 
 void AddOne(std::vector<Reward>& rewards, int idProduct) {

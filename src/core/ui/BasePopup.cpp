@@ -1,5 +1,6 @@
 #include "core/ui/BasePopup.h"
 
+#include "core/glue/AdsManager.h"
 #include "core/ui/PopupManager.h"
 #include "engine/ui/Canvas.h"
 
@@ -18,11 +19,11 @@ void BasePopup::OnEnable() {
   PopupManager::instance->ShowMask(*this);
   PopupManager::instance->ShowDepthPopup(*this);
   PopupManager::instance->ShowMaskOnClose(*this, false);
-  // WIRE: when isShowBanner is false, hide the banner.
+  if (!isShowBanner) AdsManager::Instance->DestroyBanner();
 }
 
 void BasePopup::Init() {
-  // WIRE: AdsManager::Instance->isShowBanner = isShowBanner;
+  AdsManager::Instance->isShowBanner = isShowBanner;
   if (!bgScale) return;
   LetContentBeTouched(true);
   scaleIn.Kill();

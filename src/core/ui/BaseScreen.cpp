@@ -1,10 +1,10 @@
 #include "core/ui/BaseScreen.h"
 
+#include "core/glue/AdsManager.h"
+
 namespace astrion {
 
-void BaseScreen::Init() {
-  // WIRE: AdsManager::Instance->isShowBanner = isShowBanner;
-}
+void BaseScreen::Init() { AdsManager::Instance->isShowBanner = isShowBanner; }
 
 void BaseScreen::Init(const ScreenParams& /*para*/) { BaseScreen::Init(); }
 

@@ -1,12 +1,13 @@
 #include "core/ui/UIButton.h"
 
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 
 namespace astrion {
 
 void UIButton_NotAnim::OnPointerDown(Vec2 /*point*/) {
-  // WIRE: AudioManager::instance->PlaySound(SoundState::button);
+  if (AudioManager::instance) AudioManager::instance->PlaySound(SoundState::button);
 }
 
 void UIButton::Awake() {

@@ -10,7 +10,12 @@
 namespace astrion {
 namespace {
 
-int Level(const AudioSource& source) { return static_cast<int>(source.Volume() * MIX_MAX_VOLUME); }
+// Room for the music and several effects to sound at once without clipping.
+constexpr float kHeadroom = 0.75f;
+
+int Level(const AudioSource& source) {
+  return static_cast<int>(source.Volume() * kHeadroom * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 

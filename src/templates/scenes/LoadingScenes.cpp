@@ -1,5 +1,8 @@
+#include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/flow/LoadingScreens.h"
+#include "core/glue/AdsManager.h"
+#include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
 #include "core/ui/Layers.h"
 #include "engine/gfx/Particles.h"
@@ -16,7 +19,13 @@ using namespace kit;
 void AddManagers(Node& scene) {
   scene.AddChild("DataManager").Add<DataManager>();
   scene.AddChild("Controller").Add<Controller>();
-  // WIRE: AudioManager, AdsManager and AnalyticManager.
+  scene.AddChild("AdsManager").Add<AdsManager>();
+  scene.AddChild("AnalyticManager").Add<AnalyticManager>();
+
+  auto& audio = scene.AddChild("AudioManager").Add<AudioManager>();
+  audio.sound = audio.node.Add<AudioSource>();
+  audio.music = audio.node.Add<AudioSource>();
+  audio.music->loop = true;
 }
 
 Node& AddTitleCard(Node& scene, float logoWidth) {

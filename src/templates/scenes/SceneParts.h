@@ -9,5 +9,6 @@ Node& AddLayer(Node& scene, int order);
 
 // What every scene has above its own interface: popups, the tutorial's overlay and the notice banner.
 void AddOverlays(Node& scene);
+void AddTutorialOverlay(Node& scene);
 
 }  // namespace astrion
