@@ -14,7 +14,9 @@ constexpr float kLongestPicture = 7;
 // Richer and darker, leaning red from yellow and blue from cyan, as the edge of a flame does.
 Color Deepened(Color glow) {
   const float dim = 0.7f + 0.3f * glow.g;
-  return {glow.r * glow.r * 0.98f * dim, glow.g * glow.g * 0.52f * dim, glow.b * glow.b * 0.98f * dim};
+  const float green = (1 - glow.r) * glow.g;  // keeps a green from turning olive
+  return {glow.r * glow.r * glow.r * dim, (glow.g * glow.g * 0.5f + green * 0.12f) * dim,
+          Clamp01(glow.b * glow.b + green * 0.3f) * dim};
 }
 
 Color Shaded(Color glow, Shade shade) {

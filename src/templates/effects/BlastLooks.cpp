@@ -7,9 +7,9 @@ using namespace motif;
 
 SkillLook Comet() {
   return {.girth = 2,
-          .charge = Gathering(2.8f),
-          .body = {Halo(5), {.shape = "corona", .size = {2.9f, 2.9f}, .spin = -420, .throb = 0.05f}},
-          .trail = {{.shape = "flame",
+          .charge = Kindled(2.9f),
+          .trail = {Halo({8, 5}, {-1, 0}),
+                    {.shape = "flame",
                      .size = {2.2f, 1},
                      .count = 6,
                      .turn = 180,
@@ -87,12 +87,12 @@ SkillLook ThunderBall() {
                    Crackle(1.5f, 6),
                    Core(2.1f),
                    {.shape = "shock", .size = {2.9f, 2.9f}, .shade = Shade::white, .spin = 1000}},
-          .trail = {{.shape = "zigzag",
-                     .size = {5.5f, 2},
-                     .count = 2,
+          .trail = {{.shape = "jolt",
+                     .size = {5, 1},
+                     .count = 3,
                      .turn = 180,
-                     .fan = 24,
-                     .jitter = 5,
+                     .fan = 54,
+                     .jitter = 6,
                      .out = {3, 0},
                      .period = 0.08f,
                      .flicker = true},
@@ -100,8 +100,7 @@ SkillLook ThunderBall() {
 }
 
 SkillLook FireBurst() {
-  FlareLayers charge = Gathering(2.8f);
-  charge.push_back(Halo(4.5f));
+  FlareLayers charge = Kindled(2);
   charge.push_back({.shape = "comet",
                     .size = {1.5f, 0.7f},
                     .count = 3,
@@ -109,7 +108,7 @@ SkillLook FireBurst() {
                     .spin = 700,
                     .out = {1.25f, 0},
                     .tilt = 105});
-  charge.push_back({.shape = "corona", .size = {2, 2}, .spin = -420});
+
   return {.charge = charge,
           .trail = {{.shape = "burst",
                      .size = {3, 3.6f},

@@ -7,7 +7,7 @@ namespace {
 using namespace motif;
 
 // A held ball stands this far ahead of the hands, so that it does not hide its caster.
-constexpr Vec2 kAhead{0.9f, 0};
+constexpr Vec2 kAhead{1.2f, 0};
 // Longer than the widest view.
 constexpr float kBeamLength = 42;
 
@@ -31,18 +31,17 @@ FlareLayer Streaming(FlareLayer layer, float seconds) {
 }  // namespace
 
 SkillLook SunOrb() {
-  return {
-      .girth = 3,
-      .charge = Ahead(Gathering(4)),
-      .body = Ahead(
-          {Halo(7),
-           {.shape = "corona", .size = {4.6f, 4.6f}, .spin = -200, .throb = 0.04f},
-           {.shape = "corona", .size = {3.5f, 3.5f}, .spin = 260},
-           {.shape = "sparkle", .size = {5.4f, 5.4f}, .shade = Shade::white, .spin = 40, .throb = 0.12f}}),
-      .trail = {{.shape = "comet", .size = {7, 3.2f}, .at = {-1.6f, 0}, .flicker = true},
-                Shocks(4.6f, 7),
-                Streaks(4, 8),
-                Glints(4, 8)}};
+  return {.girth = 3,
+          .charge = Ahead(Gathering(4)),
+          .body = Ahead(
+              {Halo(7),
+               {.shape = "corona", .size = {5, 5}, .spin = -260, .throb = 0.04f},
+               {.shape = "shock", .size = {2.9f, 2.9f}, .shade = Shade::white, .spin = 700},
+               {.shape = "glint", .size = {6.4f, 6.4f}, .shade = Shade::white, .spin = 40, .throb = 0.12f}}),
+          .trail = {{.shape = "comet", .size = {7, 3.2f}, .at = {-1.2f, 0}, .flicker = true},
+                    Shocks(4.6f, 7),
+                    Streaks(4, 8),
+                    Glints(4, 8)}};
 }
 
 SkillLook Vortex() {
@@ -69,19 +68,19 @@ SkillLook Eclipse() {
           .charge = Ahead(Gathering(4)),
           .body = Ahead(
               {Halo(7),
-               {.shape = "burst", .size = {5, 5}, .spin = 70, .throb = 0.05f, .flicker = true},
-               Core(3.1f),
+               {.shape = "burst", .size = {5.6f, 5.6f}, .count = 2, .fan = 90, .spin = 70, .throb = 0.07f},
+               {.shape = "disc", .size = {3, 3}, .shade = Shade::glow},
                {.shape = "disc", .size = {2.65f, 2.65f}, .shade = Shade::white},
                {.shape = "disc", .size = {2.45f, 2.45f}, .shade = Shade::dark},
                {.shape = "shock", .size = {2, 2}, .shade = Shade::deep, .spin = 500},
                {.shape = "shock", .size = {1.2f, 1.2f}, .shade = Shade::glow, .spin = -700},
                {.shape = "flash", .size = {1.5f, 1.5f}, .spin = 200, .out = {1.25f, 0}, .twirl = -200}}),
           .trail = {{.shape = "comet", .size = {6.5f, 3}, .at = {-1.4f, 0}, .flicker = true},
-                    {.shape = "disc",
-                     .size = {1.3f, 1.3f},
+                    {.shape = "streak",
+                     .size = {3.6f, 0.7f},
                      .shade = Shade::dark,
-                     .count = 8,
-                     .scatter = {0.3f, 0.9f},
+                     .count = 6,
+                     .scatter = {0.3f, 1.1f},
                      .period = 0.26f,
                      .travel = {-7, 0},
                      .grow = {1, 0.8f, 0}},
@@ -96,24 +95,20 @@ SkillLook Beam() {
                Seal(3.6f, 0.3f, 160),
                Core(1.5f),
                {.shape = "flash", .size = {2.4f, 3.2f}, .throb = 0.14f}},
-      .trail = {Halo({22, 5}, {9, 0}),
-                Streaming({.shape = "dart",
-                           .size = {4.5f, 1},
-                           .count = 16,
-                           .fan = 5,
-                           .out = {1.5f, 0},
-                           .scatter = {0.5f, 0.7f},
-                           .tilt = 180},
-                          0.4f),
-                Shaft(2.5f),
-                Streaming({.shape = "shock", .size = {0.9f, 3.5f}, .shade = Shade::pale, .count = 8}, 0.9f),
-                Streaming({.shape = "streak",
-                           .size = {2.2f, 0.16f},
-                           .shade = Shade::white,
-                           .count = 16,
-                           .jitter = 4,
-                           .scatter = {0, 1.2f}},
-                          0.45f)}};
+      .trail = {
+          Halo({22, 5}, {9, 0}),
+          Streaming(
+              {.shape = "comet", .size = {7, 3.3f}, .count = 7, .out = {1, 0}, .tilt = 180, .flicker = true},
+              0.5f),
+          Shaft(2.3f),
+          Streaming({.shape = "shock", .size = {0.9f, 3.5f}, .shade = Shade::pale, .count = 8}, 0.9f),
+          Streaming({.shape = "streak",
+                     .size = {2.2f, 0.16f},
+                     .shade = Shade::white,
+                     .count = 16,
+                     .jitter = 4,
+                     .scatter = {0, 1.2f}},
+                    0.45f)}};
 }
 
 SkillLook Lightning() {
@@ -121,21 +116,19 @@ SkillLook Lightning() {
           .charge = Gathering(3.2f),
           .body = {Halo(5), Crackle(1.3f, 5), Core(1.6f)},
           .trail = {Halo({22, 5}, {9, 0}),
-                    {.shape = "zigzag",
-                     .size = {4.1f, 2.6f},
+                    {.shape = "jolt",
+                     .size = {4.4f, 1},
                      .count = 8,
                      .out = {3, 0},
                      .step = {4, 0},
-                     .scatter = {0, 0.1f},
-                     .tilt = 180,
+                     .scatter = {1, 1.5f},
                      .period = 0.07f,
-                     .alpha = {0.7f, 0.7f, 0.7f},
                      .flicker = true},
                     {.shape = "zigzag",
-                     .size = {7.2f, 3.4f},
-                     .count = 6,
-                     .out = {3.5f, 0},
-                     .step = {7, 0},
+                     .size = {10.2f, 4.2f},
+                     .count = 4,
+                     .out = {5, 0},
+                     .step = {10, 0},
                      .throb = 0.02f,
                      .flicker = true},
                     Streaming({.shape = "sparkle",
@@ -147,8 +140,11 @@ SkillLook Lightning() {
 }
 
 SkillLook Helix() {
-  const auto coil = [](float tilt) {
-    return Streaming({.shape = "crescent", .size = {1.1f, 3.3f}, .count = 16, .tilt = tilt}, 1.1f);
+  // The half turns in front of the beam, and those behind it that join them.
+  constexpr float kHalfTurn = 1.85f;
+  const auto coil = [](float height, float ahead) {
+    return Streaming({.shape = "coil", .size = {kHalfTurn * 1.3f, height}, .count = 8, .out = {ahead, 0}},
+                     1.1f);
   };
   return {
       .girth = 2,
@@ -158,7 +154,7 @@ SkillLook Helix() {
                Core(1.3f),
                {.shape = "orb", .size = {0.6f, 0.6f}, .count = 3, .fan = 360, .spin = 620, .out = {1.15f, 0}},
                {.shape = "shock", .size = {2.4f, 2.4f}, .shade = Shade::pale, .spin = 620}},
-      .trail = {Halo({22, 4.5f}, {9, 0}), coil(208), Shaft(1.3f), coil(-28)}};
+      .trail = {Halo({22, 4.5f}, {9, 0}), coil(-3.2f, kHalfTurn), Shaft(1.6f), coil(3.2f, 0)}};
 }
 
 SkillLook MuzzleFlash() {

@@ -17,7 +17,7 @@ inline FlareLayer Core(float size) { return {.shape = "orb", .size = {size, size
 
 // Small bolts that jump about a ball of this radius.
 inline FlareLayer Crackle(float radius, int count) {
-  return {.shape = "zigzag",
+  return {.shape = "jolt",
           .size = Vec2{1.2f, 0.6f} * radius,
           .count = count,
           .fan = 360,
@@ -102,6 +102,14 @@ inline FlareLayers Gathering(float radius) {
            .period = 0.3f,
            .travel = {-0.7f * radius, 0},
            .grow = {0, 1, 0.4f, 0.4f}}};
+}
+
+// The same, into a ball of flame that its skill's own head replaces in flight.
+inline FlareLayers Kindled(float size) {
+  FlareLayers layers = Gathering(2.8f);
+  layers.push_back(Halo(size * 1.8f));
+  layers.push_back({.shape = "corona", .size = {size, size}, .spin = -420, .throb = 0.05f});
+  return layers;
 }
 
 // The flash and rings at the hands as something this big leaves them.

@@ -12,16 +12,15 @@ FlareLayers Spark() {
   return {Halo(2.6f), {.shape = "flash", .size = {1.7f, 1.7f}, .spin = 300, .throb = 0.15f}};
 }
 
-FlareLayer Tail(Vec2 size) {
-  return {.shape = "comet", .size = size, .at = {size.y / 2 - size.x / 2, 0}, .flicker = true};
-}
-
 }  // namespace
 
 SkillLook Bolt() {
   return {.girth = 1.1f,
-          .body = {Halo(3.2f), Core(1.15f)},
-          .trail = {Tail({4, 1.6f}), Shocks(2, 3.5f), Streaks(1.5f, 4.5f)}};
+          .charge = Spark(),
+          .trail = {Halo({5, 3.2f}, {-0.6f, 0}),
+                    {.shape = "comet", .size = {4, 1.6f}, .at = {-1.2f, 0}, .flicker = true},
+                    Shocks(2, 3.5f),
+                    Streaks(1.5f, 4.5f)}};
 }
 
 SkillLook Volley() {

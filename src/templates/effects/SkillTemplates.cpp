@@ -32,13 +32,13 @@ Parts Dress(Node& root, const SkillLook& look) {
   root.Add<Box>(Vec2{look.girth}).SetEnabled(false);
 
   Node& trail = root.AddChild("trail");
-  trail.Add<Flare>(motif::Launch(1 + look.girth), Phase::released).staysBehind = true;
-  Flare& trailFlare = trail.Add<Flare>(look.trail, Phase::released);
+  trail.AddChild().Add<Flare>(motif::Launch(1 + look.girth), Phase::released).staysBehind = true;
+  Flare& trailFlare = trail.AddChild().Add<Flare>(look.trail, Phase::released);
   trailFlare.unfurlsIn = 0.1f;
 
   Node& image = root.AddChild("image");
-  image.Add<Flare>(look.charge, Phase::held);
-  image.Add<Flare>(look.body);
+  image.AddChild().Add<Flare>(look.charge, Phase::held);
+  image.AddChild().Add<Flare>(look.body);
   return {trail, trailFlare, image};
 }
 

@@ -38,8 +38,8 @@ def hoop(depth):
 
 
 def corona(depth):
-    tongue = _shrunk("M-22,-52 C-24,-72 -6,-80 4,-98 C4,-80 24,-74 20,-52 L0,0Z", depth, (0.7, 0.66))
-    return _around(tongue, 11) + [svg.ellipse(0, 0, _between(64, 44, depth))]
+    tongue = _shrunk("M-30,-46 C-32,-74 -4,-72 22,-96 C20,-74 2,-70 12,-50 L0,0Z", depth, (0.56, 0.56))
+    return _around(tongue, 8) + [svg.ellipse(0, 0, _between(62, 41, depth))]
 
 
 def burst(depth):
@@ -102,6 +102,12 @@ def crescent(depth):
     ]
 
 
+def coil(depth):
+    """Half a turn of a ribbon wound round a beam."""
+    width = _between(1, 0.25, depth)
+    return [svg.taper("M-73,-92 C10,-108 -10,108 73,92", [w * width for w in (1, 30, 30, 1)])]
+
+
 def drill(depth):
     cone = "M198,0 Q20,-34 -150,-96 Q-128,-56 -196,-50 Q-150,-24 -180,0 Q-150,24 -196,50 Q-128,56 -150,96 Q20,34 198,0Z"
     return [_shrunk(cone, depth, (0.74, 0.36), (50, 0))]
@@ -134,6 +140,13 @@ def zigzag(depth):
     return shapes + [_stroke(fork, [width * share for share in (0.7, 0.55, 0.45, 0)]) for fork in forks]
 
 
+def jolt(depth):
+    """A short bolt, pointed at both ends."""
+    spine = [(-98, 0), (-42, -24), (-20, 18), (30, -16), (48, 16), (98, -4)]
+    reach, width = _between(1, 0.84, depth), _between(21, 5, depth)
+    return [_stroke([(x * reach if abs(x) > 90 else x, y) for x, y in spine], [0, *[width] * 4, 0])]
+
+
 def _stroke(spine, half_heights):
     above = [(x, y - half) for (x, y), half in zip(spine, half_heights)]
     below = [(x, y + half) for (x, y), half in zip(spine, half_heights)]
@@ -155,6 +168,8 @@ SHAPES = {
     dart: (300, 100),
     flame: (200, 110),
     crescent: (150, 300),
+    coil: (150, 200),
     crystal: (200, 100),
+    jolt: (200, 100),
     shaft: (400, 80),
 }

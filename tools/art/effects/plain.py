@@ -34,6 +34,10 @@ def sparkle():
     return svg.path(svg.sparkle(0, 0, 98), WHITE)
 
 
+def glint():
+    return svg.path(svg.star(0, 0, 98, 7), WHITE)
+
+
 def runes():
     marks = ("M-5,-76 L0,-87 L5,-76", "M0,-87 L0,-75 M-5,-83 L5,-79", "M0,-87 L4,-81 L0,-75 L-4,-81Z")
     script = "".join(svg.turned(marks[i % 3], i * 20) for i in range(18))
@@ -73,4 +77,4 @@ def fireball():
     return "".join(svg.path(nested.comet(depth)[0], colour) for depth, colour in zip(nested.DEPTHS, colours))
 
 
-SHAPES = {**dict.fromkeys((glow, disc, ring, shock, sparkle, runes, bubble, lattice), (200, 200)), streak: (200, 30)}
+SHAPES = {**dict.fromkeys((glow, disc, ring, shock, sparkle, glint, runes, bubble, lattice), (200, 200)), streak: (200, 30)}
