@@ -38,8 +38,9 @@ def hoop(depth):
 
 
 def corona(depth):
-    tongue = _shrunk("M-30,-46 C-32,-74 -4,-72 22,-96 C20,-74 2,-70 12,-50 L0,0Z", depth, (0.56, 0.56))
-    return _around(tongue, 8) + [svg.ellipse(0, 0, _between(62, 41, depth))]
+    outline = "M-36,-44 C-38,-76 -2,-74 20,-96 C26,-76 8,-70 18,-52 L0,-30Z"
+    tongue = _shrunk(outline, depth, (0.3, 0.3), (-9, -48))
+    return _around(tongue, 8) + [svg.ellipse(0, 0, _between(64, 44, depth))]
 
 
 def burst(depth):
