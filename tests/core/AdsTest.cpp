@@ -132,9 +132,10 @@ TEST_F(Advertising, InterstitialsKeepTheirIntervalAndSpareBeginnersAndBuyers) {
 }
 
 TEST_F(Advertising, TheOpeningAdSparesTheFirstRunAndThoseWhoWatchVideos) {
-  const std::pair<Save, std::size_t> cases[] = {{Veteran(), 0},
-                                                {Veteran().Set("first_openApp", 1), 1},
-                                                {Veteran().Set("first_openApp", 1).Set("key_watch_video", 2), 0}};
+  const std::pair<Save, std::size_t> cases[] = {
+      {Veteran(), 0},
+      {Veteran().Set("first_openApp", 1), 1},
+      {Veteran().Set("first_openApp", 1).Set("key_watch_video", 2), 0}};
   for (const auto& [save, shown] : cases) {
     Begin(save);
     Manager().ShowPopupOpen();
@@ -153,7 +154,7 @@ TEST_F(Advertising, TheFirstBonusVideosAreWorthMoreEarlyInTheStory) {
 }
 
 TEST_F(Advertising, EveryTipCardFitsEveryWindow) {
-  for (const Vec2 size : kWindowSizes) {
+  for (const Vec2& size : kWindowSizes) {
     settings.size = size;
     Begin();
     driver->SetAds(manual);

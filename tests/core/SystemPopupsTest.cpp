@@ -1,11 +1,10 @@
-#include "core/popups/SystemPopups.h"
-
 #include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/glue/Config.h"
 #include "core/popups/NotifiManager.h"
 #include "core/popups/PopupRating.h"
 #include "core/popups/PopupSetting.h"
+#include "core/popups/SystemPopups.h"
 #include "core/progress/DataManager.h"
 #include "engine/ui/Input.h"
 #include "support/GameTest.h"
@@ -112,7 +111,7 @@ TEST_F(SystemPopups, EachFitsEveryWindow) {
                              [] { PopupGift::Show(Config::txtGiftRate, {}); },
                              [] { PopupNotification::Show(Config::txtCancelRate); },
                              PopupExit::Show};
-  for (const Vec2 size : kWindowSizes) {
+  for (const Vec2& size : kWindowSizes) {
     settings.size = size;
     for (const auto show : shows) {
       Start(Player());

@@ -37,7 +37,7 @@ class TutorialSteps : public GameTest {
 };
 
 TEST_F(TutorialSteps, TheFightsHintsFollowTapByTapEachBesideItsControl) {
-  for (const Vec2 size : kWindowSizes) {
+  for (const Vec2& size : kWindowSizes) {
     settings.size = size;
     Begin(tut_3_GamePlay);
     int hint = 0;
@@ -67,9 +67,9 @@ TEST_F(TutorialSteps, TheFightsHintsFollowTapByTapEachBesideItsControl) {
 
 TEST_F(TutorialSteps, EachStageHandsOverToTheNext) {
   const std::tuple<TutState, int, TutState> cases[] = {
-      {tut_1_DailyGift, 5, tut_2_Campain}, {tut_2_Campain, 4, tut_4_UpgradeHero},
+      {tut_1_DailyGift, 5, tut_2_Campain},   {tut_2_Campain, 4, tut_4_UpgradeHero},
       {tut_4_UpgradeHero, 5, tut_5_TutSpin}, {tut_5_TutSpin, 7, outTut},
-      {tut_6_TutCampain, 3, outTut},       {tut_7_UnlockEndless, 5, outTut},
+      {tut_6_TutCampain, 3, outTut},         {tut_7_UnlockEndless, 5, outTut},
       {tut_8_UnlockTower, 5, outTut}};
   for (const auto& [stage, steps, next] : cases) {
     SCOPED_TRACE(static_cast<int>(stage));

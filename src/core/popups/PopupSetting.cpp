@@ -12,10 +12,9 @@ namespace {
 const Struct_Json::AudioData& Volumes() { return DataManager::instance->audioData; }
 float Toggled(float volume) { return volume > 0 ? 0 : Volumes().defaultValue; }
 
-void ShowVolume(float volume, Slider& slider, Image& button) {
+void ShowVolume(float volume, Slider& slider, Node& button) {
   slider.SetValue(volume);
-  for (Image* part : button.node.GetAllInChildren<Image>())
-    part->form = volume > 0 ? Form::normal : Form::grey;
+  for (Image* part : button.GetAllInChildren<Image>()) part->form = volume > 0 ? Form::normal : Form::grey;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 namespace astrion {
 
-class Image;
 class Slider;
 
 // The two volumes, each with a slider and a mute button.
@@ -20,7 +19,7 @@ class PopupSetting : public Popup<PopupSetting> {
   void ButtonClose() { Dissmiss(); }
 
   Ref<Slider> sliderSound, sliderMusic;
-  Ref<Image> imgButtonSound, imgButtonMusic;
+  Ref<Node> imgButtonSound, imgButtonMusic;  // every picture below each turns grey while it is muted
 
  private:
   void SetSound(float volume);

@@ -4,7 +4,6 @@
 #include "core/popups/PopupRating.h"
 #include "core/popups/PopupSetting.h"
 #include "core/ui/Layers.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "templates/Templates.h"
 #include "templates/kit/Kit.h"
@@ -26,7 +25,7 @@ void Showpiece(Node& dialog, std::string_view sprite, Place place) {
 }
 
 struct VolumeRow {
-  Image& toggle;
+  Node& toggle;
   Slider& slider;
 };
 
@@ -35,9 +34,7 @@ VolumeRow AddVolumeRow(Node& dialog, float y, std::string name, std::string_view
   Node& row = Picture(dialog, "ui/inset", {0, y, 900, 170}).node;
   Node& button = RoundButton(row, icon, Tone::blue, std::move(toggle), {100, 0, 128, 128, kLeft}).node;
   Text(row, std::move(name), kHeading.Left(), {280, 0, 190, 0, kLeft});
-  Image& whole = button.Add<Image>();
-  whole.SetEnabled(false);
-  return {whole, SliderBar(row, std::move(slide), {-280, 0, 420, 0, kRight})};
+  return {button, SliderBar(row, std::move(slide), {-280, 0, 420, 0, kRight})};
 }
 
 void BuildSetting(Node& root, PopupSetting& popup) {
@@ -60,9 +57,9 @@ void BuildSetting(Node& root, PopupSetting& popup) {
 void BuildRating(Node& root, PopupRating& popup) {
   Node& dialog = Dialog(root, popup, "Rate Us", {1060, 760});
   CloseButton(dialog, HANDLER(popup, ClosePopup));
-  Body(dialog, "Enjoying Astrion Arena?\nTap a star and tell us!", {.y = 190, .h = 120});
+  Body(dialog, "Enjoying Astrion Arena?\nTap a star and tell us!", {.y = 194, .h = 120});
 
-  Node& stars = Picture(dialog, "ui/card_blue", {0, 16, 860, 200}).node;
+  Node& stars = Picture(dialog, "ui/card_blue", {0, 24, 860, 196}).node;
   for (int id = 1; id <= 5; ++id) {
     const float x = static_cast<float>(id - 3) * 156;
     Node& star = Tappable(stars, HANDLER_N(popup, BtnClickStar, id), {x, 6, 140, 140}).node;
@@ -73,7 +70,7 @@ void BuildRating(Node& root, PopupRating& popup) {
     popup.litStars.emplace_back(lit);
   }
 
-  Node& gift = Picture(dialog, "ui/plate", {0, -112, 620, 76}).node;
+  Node& gift = Picture(dialog, "ui/plate", {0, -122, 620, 76}).node;
   Picture(gift, "icons/gem", {24, 4, 100, 0, kLeft});
   Text(gift, Config::txtGiftRate, kCaption.Sized(36), {.x = 26, .w = 500});
   popup.giftRate = gift;
@@ -107,7 +104,7 @@ void BuildForceUpdate(Node& root, PopupForceUpdate& popup) {
 void BuildExit(Node& root, PopupExit& popup) {
   popup.isShowBanner = true;
   Node& dialog = Dialog(root, popup, "Quit", {1100, 700});
-  Showpiece(dialog, "icons/exit", {.y = 100, .w = 200});
+  Showpiece(dialog, "ui/logo", {.y = 96, .w = 340});
   Body(dialog, "Do you want to leave the arena?", {.y = -74, .h = 80});
   const auto at = [](float x) { return Place{x, 136, 300, 120, kBottom}; };
   TextButton(dialog, "Quit", Tone::red, HANDLER(popup, BtnOkClick), at(-324));
