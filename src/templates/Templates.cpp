@@ -5,6 +5,10 @@ namespace astrion {
 void RegisterTemplates() {
   RegisterLoadingScenes();
   RegisterMainScene();
+  RegisterMainMenu();
+  RegisterRewardPopups();
+  RegisterShop();
+  RegisterOfferPopups();
   RegisterBattleScenes();
   // WIRE: RegisterEffects(); (links once the bodies of HeroControl, AtkManager and AudioHeroManager are in)
   RegisterPopupMasks();

@@ -8,6 +8,10 @@ void RegisterTemplates();
 // One for each file or folder of templates.
 void RegisterLoadingScenes();
 void RegisterMainScene();
+void RegisterMainMenu();
+void RegisterRewardPopups();
+void RegisterShop();
+void RegisterOfferPopups();
 void RegisterBattleScenes();
 void RegisterEffects();
 void RegisterPopupMasks();

@@ -25,7 +25,7 @@ const DataManager::Currency DataManager::kGold{.balance = &GameData::gold,
                                                .show = Money::SetGold,
                                                .userProperty = "user_gold",
                                                .freeOfferDot = RedPointType::gold_free,
-                                               .largestGrant = 300001,
+                                               .largestGrant = Data::largestGoldGrant,
                                                .usualFreeOffer = 500};
 
 const DataManager::Currency DataManager::kGem{.balance = &GameData::gem,
@@ -33,7 +33,7 @@ const DataManager::Currency DataManager::kGem{.balance = &GameData::gem,
                                               .show = Money::SetGem,
                                               .userProperty = "user_gem",
                                               .freeOfferDot = RedPointType::gem_free,
-                                              .largestGrant = 2401,
+                                              .largestGrant = Data::largestGemGrant,
                                               .usualFreeOffer = 5};
 
 void DataManager::AddGold(int amount) { Grant(kGold, amount); }

@@ -20,6 +20,10 @@ extern const PerMode<Struct_Data::StarRewardData> starRewardData;
 inline constexpr Reward starRewardDassoHero{ProductId::gold, 500};
 inline constexpr Reward starRewardTrivokHero{ProductId::gold, 10000};
 
+// One grant of more than this is taken for a mistake and dropped.
+inline constexpr int largestGoldGrant = 300001;
+inline constexpr int largestGemGrant = 2401;
+
 // The shop.
 extern const std::array<Struct_Data::ItemIAPData, 6> iap_ShopGold, iap_ShopGem, iap_ShopItem;
 extern const std::array<Struct_Data::StarterData, 6> starterDatas;

@@ -22,11 +22,6 @@ void BuildMain(Node& scene) {
 
 }  // namespace
 
-void RegisterMainScene() {
-  Scenes::Register(StrScene::main, BuildMain);
-  // WIRE: the real main menu replaces this.
-  Template::Register("Screens/UIMainMenu",
-                     [](Node& root) { kit::Backdrop(root.Stretch(), "backdrops/menu"); });
-}
+void RegisterMainScene() { Scenes::Register(StrScene::main, BuildMain); }
 
 }  // namespace astrion

@@ -46,7 +46,18 @@ def _pointer():
     return arrow.line("M-9,-30 L-9,-1 L-21,-1", WHITE, 3, 0.7).done()
 
 
+def _beam():
+    """Light that rises from a pedestal's top: nested shafts, so that it has no hard edge."""
+    fade = downward(0, 250, (0, WHITE, 0), (0.55, WHITE, 0.07), (1, WHITE, 0.22))
+    shafts = (
+        f"M{128 - 1.4 * r:g},0 L{128 - r},235 A{r},{r / 5:g} 0 0 0 {128 + r},235 L{128 + 1.4 * r:g},0Z"
+        for r in (90, 75, 55, 30)
+    )
+    return "".join(path(shaft, fade) for shaft in shafts)
+
+
 def draw():
+    write_sprite("ui/beam", 256, 256, _beam())
     write_centred("ui/glow", 256, 256, glow(0, 0, 127, WHITE))
     write_centred("ui/rays", 512, 512, rays(255))
     write_centred("ui/sparkle", 64, 64, glow(0, 0, 22, WHITE, 0.6) + path(sparkle(0, 0, 31), WHITE))

@@ -1,0 +1,99 @@
+#include "meta/menu/UIMainMenu.h"
+
+#include <fmt/format.h>
+
+#include "core/flow/Controller.h"
+#include "core/progress/DataManager.h"
+#include "core/tables/Chapters.h"
+#include "core/tables/Strings.h"
+#include "core/tutorial/TutManager.h"
+#include "core/ui/Utilss.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/AnimHeroInSlot_Main.h"
+#include "meta/rewards/Claim.h"
+#include "meta/shop/Offers.h"
+
+namespace astrion {
+namespace {
+
+std::string NextLevelText() {
+  const int frontier = DataManager::instance->gameData.levelMode.levelGames[ModeState::easy];
+  const int level = std::min(frontier, Chapters::lastLevel);
+  return fmt::format("{}{} - {}", strs::level, level, Chapters::names[Chapters::OfLevel(level)]);
+}
+
+}  // namespace
+
+void UIMainMenu::Init() {
+  BaseScreen::Init();
+  objGoldReward->SetActive(true);
+  Controller::instance->LoadScreen();
+
+  const bool isInTutorial = TutManager::IsTut();
+  const bool isNewDay = DataManager::instance->OnNextDay();
+  isInTutorial ? ContinueTutorial() : GreetPlayer(isNewDay);
+
+  OnChangRedPoint();
+  CheckShowPack();
+  objRemoveAds->SetActive(!Offers::AreAdsRemoved());
+  party->UpdateUI_MainMenu();
+  txtCampaign->text = NextLevelText();
+}
+
+void UIMainMenu::OnEnable() {
+  DataManager::instance->actionShowPack.Subscribe(this, [this] { CheckShowPack(); });
+  // WIRE: subscribe OnChangRedPoint to PopupRewardOnline's OnChangeRedPoint, and unsubscribe in OnDisable.
+}
+
+void UIMainMenu::OnDisable() {
+  if (DataManager::instance) DataManager::instance->actionShowPack.Unsubscribe(this);
+}
+
+void UIMainMenu::Update() {
+  const int seconds = DataManager::instance->timeReward.time();
+  if (std::exchange(secondsShown, seconds) == seconds) return;
+  if (seconds >= Data::fullTime) txtTimeOnline->text = strs::strEmpty;
+  if (seconds < Data::timeClaim) txtTimeOnline->text = Utilss::ConvertStringToTime(Data::timeClaim - seconds);
+}
+
+void UIMainMenu::ContinueTutorial() {
+  switch (DataManager::instance->tutData.curState) {
+    case TutState::tut_1_DailyGift: return FirstShowDailyGift();
+    case TutState::tut_4_UpgradeHero: return TutManager::instance->UpdateTut(objButtonHero, true);
+    case TutState::tut_5_TutSpin: return TutManager::instance->UpdateTut(objButtonSpin, true);
+    default: return;
+  }
+}
+
+void UIMainMenu::GreetPlayer(bool isNewDay) {
+  const DataManager& progress = *DataManager::instance;
+  if (isNewDay && progress.CheckShowPopupAstrionPassActive()) return OfferPassReward();
+  const bool isGiftOverlooked = !progress.firstCheckShowDailyGift && !progress.dailyGift_Json.isReceived;
+  if (isNewDay || isGiftOverlooked) FirstShowDailyGift();
+}
+
+void UIMainMenu::FirstShowDailyGift() {
+  DataManager::instance->firstCheckShowDailyGift = true;
+  // WIRE: PopupDailyGift::Show();
+}
+
+void UIMainMenu::OfferPassReward() {
+  ClaimOrMultiply({.rewards = {Data::astrionPass_DailyReward.begin(), Data::astrionPass_DailyReward.end()},
+                   .bonus = VideoBonus::tapering,
+                   .videoUse = "x2_astrion_pass",
+                   .claimed = {this, [this](int) { FirstShowDailyGift(); }}});
+}
+
+void UIMainMenu::CheckShowPack() {
+  objStarterPack->SetActive(!Offers::IsOwned(Offers::Pack::starter));
+  objAstrionPack->SetActive(!Offers::IsOwned(Offers::Pack::astrion));
+  objGravikPack->SetActive(!Offers::IsOwned(Offers::Pack::gravik));
+  objUnlockFullHero->SetActive(!Offers::IsOwned(Offers::Pack::allHeroes));
+}
+
+void UIMainMenu::OnChangRedPoint() {
+  redPointReward->SetActive(DataManager::instance->timeReward.time() > Data::timeClaim);
+}
+
+}  // namespace astrion

@@ -1,0 +1,40 @@
+#include "templates/kit/Pedestal.h"
+
+#include "core/looks/Looks.h"
+#include "engine/gfx/Particles.h"
+
+namespace astrion::kit {
+
+Skeleton& HeroFigure(Node& parent, Place place) {
+  Node& waist = Group(parent, {place.x, place.y + place.h * 0.48f, 0, 0, place.anchor});
+  waist.scale.x = -1;
+  Skeleton& figure = Looks::AddPuppet(waist, {}, place.h);
+  figure.unscaledTime = true;
+  return figure;
+}
+
+HeroStand Pedestal(Node& parent, Place place, std::string_view sprite) {
+  const float height = place.h, width = place.w > 0 ? place.w : height * 0.7f;
+  Node& stand = Group(parent, {place.x, place.y, 0, 0, place.anchor});
+  Picture(stand, sprite, {.y = -width * 0.235f, .w = width});
+
+  Node& light = Group(stand, {});
+  Glow(light, kWhite.WithAlpha(0.4f), {0, height * 0.5f, height * 1.2f, height * 1.3f});
+  Picture(light, "ui/beam", {.y = width * 0.42f, .w = width}).color = kEnergy.WithAlpha(0.8f);
+  Sparkles(light, {0, height * 0.3f, width * 1.1f, height * 0.5f});
+  return {stand, HeroFigure(stand, {.y = height * 0.05f, .h = height}), light};
+}
+
+void Sparkles(Node& parent, Place place, float perSecond) {
+  Group(parent, place)
+      .Add<Particles>(ParticleSettings{.sprite = Sprite::Load("ui/sparkle"),
+                                       .rate = perSecond,
+                                       .lifetime = {1, 2},
+                                       .area = {place.w, place.h},
+                                       .gravity = {0, 40},
+                                       .size = {22, 48},
+                                       .fadeIn = 0.3f,
+                                       .unscaled = true});
+}
+
+}  // namespace astrion::kit

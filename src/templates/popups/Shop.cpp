@@ -1,0 +1,146 @@
+#include "core/tables/Roster.h"
+#include "meta/shop/Offers.h"
+#include "meta/shop/ShopTabs.h"
+#include "templates/Templates.h"
+#include "templates/kit/CurrencyBar.h"
+#include "templates/kit/Indicators.h"
+#include "templates/kit/Pedestal.h"
+#include "templates/kit/Register.h"
+#include "templates/popups/PackArt.h"
+
+namespace astrion {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kPage{1580, 640};
+constexpr float kGap = 16, kGiftWidth = 340;
+
+struct Colours {
+  const char* card;
+  Color header;
+};
+
+// A card with its name across the top.
+Label& Card(Node& cell, const Colours& colours, std::string name) {
+  Backing(cell, colours.card);
+  Image& header = Picture(cell, "ui/card_header", {0, -30.5f, cell.size.x, 61, kTop});
+  header.color = colours.header;
+  return Text(header.node, std::move(name), kCaption, {.y = -3});
+}
+
+ItemIAP& AddCell(ShopIAP_Base& tab, Node& parent, Place place) {
+  auto& cell = Group(parent, place).Add<ItemIAP>();
+  cell._IAPShop_Base = tab;
+  cell.id = static_cast<int>(tab.iAPItems.size());
+  tab.iAPItems.emplace_back(cell);
+  return cell;
+}
+
+void AddBuyButton(ItemIAP& cell, float height) {
+  cell.txtPrice = TextButton(cell.node, "", Tone::green, HANDLER(cell, ButtonBuy).NumberedBy(cell.id),
+                             {0, height / 2 + 12, std::min(cell.node.size.x - 60, 280.f), height, kBottom})
+                      .label;
+}
+
+// Six cards in two rows, over the right of the page.
+void AddGoods(ShopIAP_Goods& tab, const std::string& pictures, const Colours& colours, float width) {
+  const Vec2 size{(width - 2 * kGap) / 3, (kPage.y - kGap) / 2};
+  for (int id = 0; id < 6; ++id) {
+    // The items come in pairs, a few and a chest of them, which stand one above the other.
+    const bool paired = tab.shopIAPState == ShopIAPState::item;
+    const auto column = static_cast<float>(paired ? id / 2 : id % 3),
+               row = static_cast<float>(paired ? id % 2 : id / 3);
+    ItemIAP& cell = AddCell(tab, tab.node,
+                            {size.x / 2 - width + column * (size.x + kGap), (0.5f - row) * (size.y + kGap),
+                             size.x, size.y, kRight});
+    cell.txtName = Card(cell.node, colours, "");
+    Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 26, .w = 184});
+    cell.txtNum = Text(cell.node, "", kValue.Sized(48), {.x = size.x * 0.23f, .y = 0, .w = size.x * 0.47f});
+    AddBuyButton(cell, 90);
+
+    Image& tag = Picture(cell.node, "ui/button_red", {size.x * 0.23f, 56, 168, 48});
+    tag.borderScale = 0.4f;
+    Text(tag.node, "First buy x2", kSmall, {.y = 3, .w = 150});
+    cell.objDoubled = tag.node;
+  }
+}
+
+void AddCurrency(ShopIAP_Currency& tab, const std::string& currency, const Colours& colours, Handler watch) {
+  AddGoods(tab, "products/" + currency + "_", colours, kPage.x - kGiftWidth - kGap);
+
+  Node& gift = Group(tab.node, {kGiftWidth / 2, 0, kGiftWidth, kPage.y, kLeft});
+  Card(gift, {"ui/card_dark", Rgb(0xf0405a)}, "Daily Free");
+  Glow(gift, colours.header, {0, 80, 330, 400});
+  Rays(gift, kWhite.WithAlpha(0.55f), {.y = 80, .w = 330});
+  Bob(Picture(gift, "products/" + currency, {.y = 80, .w = 230}).node, 8, 2.6f);
+  tab.txtFreeAmount = Text(gift, "", kHeading.Sized(68), {.y = -100});
+
+  const LabelledButton video =
+      TextButton(gift, "", Tone::purple, std::move(watch), {0, 80, 304, 110, kBottom}, "icons/video");
+  tab.btnWatchVideo = video.button;
+  tab.imgWatchVideo = video.face;
+  tab.txtWatchVideo = video.label;
+  tab.spriteList = {video.face.sprite, Sprite::Load("ui/button_neutral")};
+}
+
+void AddPacks(ShopIAP_Packs& tab) {
+  constexpr Colours kColours[] = {{"ui/card_gold", Rgb(0xff8a24)},
+                                  {"ui/card_blue", Rgb(0x3a84f4)},
+                                  {"ui/card_red", Rgb(0xe0304c)},
+                                  {"ui/card_purple", Rgb(0x7a3ad8)}};
+  Node& row = Row(tab.node, {}, kGap);
+  for (const PackArt& pack : kPackArt) {
+    ItemIAP& cell = AddCell(tab, row, {.w = (kPage.x - 3 * kGap) / 4, .h = kPage.y});
+    Card(cell.node, kColours[cell.id], pack.name);
+    Rays(cell.node, kWhite.WithAlpha(0.7f), {.y = 90, .w = 370});
+    AddLineUp(cell.node, pack.heroes, {0, -70, 190, 270});
+    Node& plate = Picture(cell.node, "ui/glass", {0, -134, 350, 116}).node;
+    Text(plate, pack.contents, kNote.Sized(27), {.h = 100});
+    AddBuyButton(cell, 110);
+  }
+
+  Node& soldOut = Group(tab.node, {});
+  Rays(soldOut, kGold.WithAlpha(0.7f), {.y = 70, .w = 520});
+  Picture(soldOut, "products/pack_all_heroes", {.y = 70, .w = 360});
+  Text(soldOut, "Every pack is yours!", kBody.Sized(56), {.y = -200, .w = 900});
+  tab.objSoldOut = soldOut;
+}
+
+template <class Page>
+Page& AddTab(PopupShopIAP& shop, Node& buttons, std::string name, std::string_view icon, Handler open) {
+  const LabelledButton button =
+      TextButton(buttons, std::move(name), Tone::gold, std::move(open), {.w = 383, .h = 104}, icon);
+  auto& page = Group(*shop.bgScale, {0, 60 + kPage.y / 2, kPage.x, kPage.y, kBottom}).template Add<Page>();
+  shop.tabs.push_back({page, button.face});
+  return page;
+}
+
+void BuildShop(Node& root, PopupShopIAP& shop) {
+  Veil(root, kNight.WithAlpha(0.5f));
+  Node& dialog = Dialog(root, shop, "SHOP", {1710, 940});
+  dialog.position.y = -56;
+  CloseButton(dialog, HANDLER(shop, ButtonClose));
+  shop.sprButtonLight = Sprite::Load("ui/button_gold");
+  shop.sprButtonDark = Sprite::Load("ui/button_neutral");
+
+  Node& buttons = Row(dialog, {.y = -174, .anchor = kTop}, kGap);
+  auto& gold = AddTab<ShopIAP_Golds>(shop, buttons, "Gold", "icons/gold", HANDLER(shop, ButtonGoldShop));
+  AddCurrency(gold, "gold", {"ui/card_gold", Rgb(0xff8a24)}, HANDLER(gold, BtnRewardGold));
+  auto& gems = AddTab<ShopIAP_Gems>(shop, buttons, "Gems", "icons/gem", HANDLER(shop, ButtonGemShop));
+  AddCurrency(gems, "gem", {"ui/card_purple", Rgb(0x7a3ad8)}, HANDLER(gems, BtnRewardGem));
+  auto& items =
+      AddTab<ShopIAP_Items>(shop, buttons, "Items", "icons/hp_potion", HANDLER(shop, ButtonItemShop));
+  AddGoods(items, "products/item_", {"ui/card_blue", Rgb(0x3a84f4)}, kPage.x);
+  AddPacks(AddTab<ShopIAP_Packs>(shop, buttons, "Packs", "icons/crown", HANDLER(shop, ButtonPackShop)));
+
+  Dot(buttons.Child(0), RedPointType::gold_free);
+  Dot(buttons.Child(1), RedPointType::gem_free);
+  Balances(dialog, {.y = -20, .anchor = kTop}, 640);
+}
+
+}  // namespace
+
+void RegisterShop() { RegisterPopup(BuildShop); }
+
+}  // namespace astrion
