@@ -36,6 +36,8 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
 
   Node& box = Group(root, {90, 250, 1500, 380, kBottom});
   popup.bgScale = box;
+  const Place speakerPlace{.x = 30, .y = 50, .anchor = kLeft};
+  Rays(Group(box, speakerPlace), kEnergy.WithAlpha(0.45f), {.w = 820});
   Backing(box, "ui/panel");
   for (const Vec2& corner : {kTopRight, kBottomRight}) {
     const Vec2 inward = (kCentre - corner) * 48.f;
@@ -44,10 +46,10 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
   popup.txtTutorial = Text(box, "", kBody.Sized(48).Left(), {110, -6, 1100, 220});
   popup.objTapToContinue = TapToContinue(box, {.x = -300, .y = 22, .anchor = kBottomRight});
 
-  Node& speaker = Group(box, {.x = 30, .y = 50, .anchor = kLeft});
-  Rays(speaker, kEnergy.WithAlpha(0.45f), {.w = 820});
+  Node& speaker = Group(box, speakerPlace);
   Picture(speaker, "hud/portrait_player", {.w = 480});
-  popup.imgChar = Picture(speaker, "", {.w = 380, .h = 380});
+  popup.imgChar = Picture(speaker, "", {.w = 390, .h = 390});
+  popup.imgChar->fit = Image::Fit::disc;
   Picture(speaker, "ui/portrait_ring", {.w = 480});
 
   popup.objSkip = TextButton(root, "Skip", Tone::blue, HANDLER(popup, BtnSkip),
