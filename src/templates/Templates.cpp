@@ -11,6 +11,9 @@ void RegisterTemplates() {
   RegisterOfferPopups();
   RegisterBattleScenes();
   // WIRE: RegisterEffects(); (links once the bodies of HeroControl, AtkManager and AudioHeroManager are in)
+  RegisterHeroScreen();
+  RegisterTeamScreen();
+  RegisterPartyPopups();
   RegisterPopupMasks();
   RegisterSystemPopups();
   RegisterTutorialPopup();

@@ -1,17 +1,14 @@
 #include "meta/menu/AnimHeroInSlot_Main.h"
 
 #include "core/progress/DataManager.h"
-#include "core/tables/Strings.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Label.h"
+#include "meta/heroes/SlotUnlock.h"
 #include "meta/menu/HeroFigure.h"
-#include "meta/shop/Spend.h"
 
 namespace astrion {
 namespace {
-
-Reward PriceOfSlot(int id) { return {Data::unlockSlotHero_idProduct, Data::unlockSlotHero_Price.at(id)}; }
 
 void OpenHeroScreen(UIHeroState state, int slot) {
   ScreenManager::instance->ShowScreen(StrScreen::uiHero, TransitionState::none, ScreenParams{state, slot});
@@ -22,7 +19,7 @@ void OpenHeroScreen(UIHeroState state, int slot) {
 void AnimHeroInSlot_Main::UpdateUI_MainMenu() {
   const DataManager& progress = *DataManager::instance;
   for (int id = 0; const Slot& slot : slots) {
-    slot.txtPrice->text = std::to_string(PriceOfSlot(id).number);
+    slot.txtPrice->text = std::to_string(Data::unlockSlotHero_Price[id]);
     const int idHero = progress.gameData.lstHerosSelected[id++];
     slot.bgLight->SetActive(idHero != kLockedSlot);
     slot.objUnlockSlot->SetActive(idHero == kLockedSlot);
@@ -38,15 +35,7 @@ void AnimHeroInSlot_Main::UpdateUI_MainMenu() {
 }
 
 void AnimHeroInSlot_Main::ButtonUnlockSlot(int id) {
-  // WIRE: ask first: PopupBuy::Show(strContent::strUnlockSlot_UIHero, ...), whose yes closes it and runs
-  // this.
-  UnlockSlot(id);
-}
-
-void AnimHeroInSlot_Main::UnlockSlot(int id) {
-  if (!SpendOrOfferShop(PriceOfSlot(id), TYPE_GO_TO_SHOP::UNLOCK_SLOT, "unlock_slot")) return;
-  DataManager::instance->UnlockSlotHero(id);
-  UpdateUI_MainMenu();
+  OfferSlotUnlock(id, {this, [this] { UpdateUI_MainMenu(); }});
 }
 
 void AnimHeroInSlot_Main::ButtonSelectHero(int id) { OpenHeroScreen(UIHeroState::selectHero, id); }

@@ -24,9 +24,6 @@ class AnimHeroInSlot_Main : public Component {
     Ref<Label> txtPrice, txtName, txtLevel;
   };
   std::array<Slot, 3> slots;
-
- private:
-  void UnlockSlot(int id);
 };
 
 }  // namespace astrion

@@ -2,6 +2,7 @@
 
 from . import (
     accents,
+    avatars,
     buttons,
     challenges,
     emblems,
@@ -16,7 +17,22 @@ from . import (
     wheel,
 )
 
-SUBJECTS = (accents, buttons, challenges, emblems, hud, icons, panels, products, quests, story_map, title, tower, wheel)
+SUBJECTS = (
+    accents,
+    avatars,
+    buttons,
+    challenges,
+    emblems,
+    hud,
+    icons,
+    panels,
+    products,
+    quests,
+    story_map,
+    title,
+    tower,
+    wheel,
+)
 
 
 def draw():

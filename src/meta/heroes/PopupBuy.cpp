@@ -1,0 +1,16 @@
+#include "meta/heroes/PopupBuy.h"
+
+#include "core/progress/DataManager.h"
+
+namespace astrion {
+
+void PopupBuy::Show(std::string content, int idProduct, int price, Action yes, Action no) {
+  PopupBuy& popup = Open();
+  popup.yesCallBack = std::move(yes);
+  popup.noCallBack = std::move(no);
+  popup.txtContent->text = std::move(content);
+  popup.txtPrice->text = std::to_string(price);
+  popup.imgIcon->sprite = Sprite::Load(DataManager::instance->ProductRow(idProduct).uiPath);
+}
+
+}  // namespace astrion

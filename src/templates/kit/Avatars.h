@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/rules/HeroType.h"
+#include "templates/kit/Kit.h"
+
+namespace astrion {
+
+class AvatarStrip;
+
+namespace kit {
+
+// A round portrait in its side's colours, with a tag at its foot and a hidden lock. `place.w` is its width.
+struct Medallion {
+  Node& node;
+  Image& avatar;
+  Label& tag;  // hiding its node hides the plate beneath it too
+  Node& lock;
+};
+Medallion AvatarMedallion(Node& parent, HeroType side, Place place);
+
+// A pulsing ring that marks a medallion as chosen. Hidden at first.
+Node& ChosenRing(Node& parent, Place place);
+
+// Gives a strip its three cells, side by side across its node and as large as the node's height.
+// Opponents show a question mark until the strip says who they are.
+//
+//   lobby.itemAvatarEndlessMode_Player = AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {.w = 480,
+//   .h = 140});
+void AddAvatarCells(AvatarStrip& strip, HeroType side);
+
+template <class Strip>
+Strip& AvatarRow(Node& parent, HeroType side, Place place) {
+  auto& strip = Group(parent, place).Add<Strip>();
+  AddAvatarCells(strip, side);
+  return strip;
+}
+
+// Makes a medallion the strip's next cell, for a formation other than a row.
+void AddAvatarCell(AvatarStrip& strip, HeroType side, Place place);
+
+}  // namespace kit
+}  // namespace astrion
