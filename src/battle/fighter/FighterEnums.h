@@ -45,4 +45,14 @@ constexpr std::size_t IndexOf(Enum value) {
   return static_cast<std::size_t>(value);
 }
 
+// Skills 2 to 5 are the slots 0 to 3, and every enumeration lists them in a row from its `skill2`.
+inline constexpr std::size_t kSkillSlotCount = 4;
+
+template <class Enum>
+constexpr Enum OfSkill(Enum skill2, std::size_t slot) {
+  return static_cast<Enum>(IndexOf(skill2) + slot);
+}
+constexpr ManaOfSkill CostOfSkill(std::size_t slot) { return OfSkill(ManaOfSkill::skill_2, slot); }
+constexpr CoolDownState CoolDownOfSkill(std::size_t slot) { return OfSkill(CoolDownState::skill_2, slot); }
+
 }  // namespace astrion

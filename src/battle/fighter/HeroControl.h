@@ -151,10 +151,10 @@ class HeroControl : public Component {
   void HeroLookAtEnemy_Force();
   // Tells the camera how far apart the two are: always the player less the enemy.
   void ChangeOffsetCamWindow();
-  void ChangeOffsetCamWindowOfEnemy();
   // Pulls it back into its box.
   void ClaimHero();
-  // The wall that it is at or beyond, with a thud when that is a new one.
+  // The wall that it is at or beyond. The second makes a thud when that is a new one.
+  WallState WallReached() const;
   WallState CheckHeroOutWall();
 
   void DespawnSkillWhenBeHit();
