@@ -6,9 +6,7 @@
 #include "battle/fighter/HeroFxs.h"
 #include "battle/fighter/HitBoxes.h"
 #include "battle/fighter/HitController.h"
-#include "battle/fighter/Tags.h"
 #include "battle/match/GameManager.h"
-#include "engine/scene/Pool.h"
 #include "fighters/Fighter.h"
 
 namespace astrion {
@@ -41,7 +39,7 @@ void Fighter::GetHit(int damage, HitType hitType, bool isPlayAudio) {
   SpawnHit();
 }
 
-void Fighter::SpawnHit() { Pool::Spawn(strPool::hit, prefHit).Get<HitController>()->Init(Position()); }
+void Fighter::SpawnHit() { HitController::Spawn(prefHit).Init(Position()); }
 
 void Fighter::Stagger(AnimState animation) {
   _HP->SetImmortal(false);
@@ -76,7 +74,7 @@ void Fighter::State_Die() {
   CallGameWhenHeroDie();
   _DoMove->StopMoveTweens();
   Stagger(AnimState::die);
-  if (!CheckIsPlayer()) _Game->_Cam->FollowCamAfterDead(&target->node, &node);
+  if (!CheckIsPlayer()) _Game->_Cam->FollowCamAfterDead(target->node, node);
 }
 
 }  // namespace astrion

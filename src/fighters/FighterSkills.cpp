@@ -2,9 +2,7 @@
 #include "battle/fighter/AudioHeroManager.h"
 #include "battle/fighter/CoolDownSkillManager.h"
 #include "battle/fighter/ManaManager.h"
-#include "battle/fighter/Tags.h"
 #include "battle/skills/SkillControl.h"
-#include "engine/scene/Pool.h"
 #include "engine/time/Jobs.h"
 #include "fighters/Fighter.h"
 
@@ -64,8 +62,8 @@ void Fighter::ReleaseSkill(std::size_t slot) {
 
 SkillControl& Fighter::SpawnSkill(Template skill, const Node& point) {
   HeroLookAtEnemy();  // first, so that the point is where the hands will be
-  SkillControl& spawned = *Pool::Spawn(strPool::skill, skill).Get<SkillControl>();
-  spawned.Init(this, target, point.WorldPosition());
+  SkillControl& spawned = SkillControl::Spawn(skill);
+  spawned.Init(*this, *target, point.WorldPosition());
   return spawned;
 }
 

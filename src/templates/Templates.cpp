@@ -10,7 +10,9 @@ void RegisterTemplates() {
   RegisterShop();
   RegisterOfferPopups();
   RegisterBattleScenes();
-  // WIRE: RegisterEffects(); (links once the bodies of HeroControl, AtkManager and AudioHeroManager are in)
+  RegisterEffects();
+  RegisterHeroes();
+  RegisterEnemies();
   RegisterHeroScreen();
   RegisterTeamScreen();
   RegisterPartyPopups();

@@ -14,6 +14,8 @@ void RegisterShop();
 void RegisterOfferPopups();
 void RegisterBattleScenes();
 void RegisterEffects();
+void RegisterHeroes();
+void RegisterEnemies();
 void RegisterHeroScreen();
 void RegisterTeamScreen();
 void RegisterPartyPopups();

@@ -166,6 +166,8 @@ bool AIController::IsTargetInCombo() const {
 }
 
 bool AIController::CanPay(ManaOfSkill skill) const { return _Hero->_Mana->CheckEnoughMana_AI(skill); }
-bool AIController::IsReady(CoolDownState skill) const { return !_Hero->_CoolDown->CheckIsCoolDownSkill(skill); }
+bool AIController::IsReady(CoolDownState skill) const {
+  return !_Hero->_CoolDown->CheckIsCoolDownSkill(skill);
+}
 
 }  // namespace astrion

@@ -27,9 +27,9 @@ class AIController::TreeBuilder {
   };
 
   BT_Branch AnswerAnAttack() const {
-    const BT_Branch guard = Sequence({Drew(skill_6_defence), Ready(CoolDownState::skill_6_Defence),
-                                      EnemyUseNormalAttack(), Affords(ManaOfSkill::skill_6_Defence),
-                                      Pick(skill_6_defence)});
+    const BT_Branch guard =
+        Sequence({Drew(skill_6_defence), Ready(CoolDownState::skill_6_Defence), EnemyUseNormalAttack(),
+                  Affords(ManaOfSkill::skill_6_Defence), Pick(skill_6_defence)});
     const BT_Branch near =
         Sequence({Near(), Draw({{skill_6_defence, 250}, {attack, 750}}), Selector({guard, Pick(attack)})});
     const BT_Branch far =
@@ -63,9 +63,8 @@ class AIController::TreeBuilder {
   }
 
   BT_Branch FightFromAfar() const {
-    const BT_Branch charge =
-        Sequence({Draw({{attack, 500}, {skill_1_power, 500}}), Drew(skill_1_power),
-                  Mana(&ManaManager::CheckManaTooLow), Pick(skill_1_power)});
+    const BT_Branch charge = Sequence({Draw({{attack, 500}, {skill_1_power, 500}}), Drew(skill_1_power),
+                                       Mana(&ManaManager::CheckManaTooLow), Pick(skill_1_power)});
     return Sequence({Draw({{skill_2, 150}, {skill_3, 100}, {skill_4, 150}, {skill_5, 150}, {attack, 450}}),
                      Selector({DrawnSkill(), charge, Pick(attack)})});
   }

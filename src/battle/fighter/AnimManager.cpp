@@ -101,7 +101,7 @@ void AnimManager::Land() {
 
   HeroControl *player = _Hero, *enemy = _Hero->target;
   if (!_Hero->CheckIsPlayer()) std::swap(player, enemy);
-  _Hero->_Game->_Cam->ResetCamFollowAfterDead(&player->node, &enemy->node, {this, [this] { _Hero->Dead(); }});
+  _Hero->_Game->_Cam->ResetCamFollowAfterDead(player->node, enemy->node, {this, [this] { _Hero->Dead(); }});
 }
 
 }  // namespace astrion

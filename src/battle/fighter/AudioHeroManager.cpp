@@ -1,6 +1,6 @@
 #include "battle/fighter/AudioHeroManager.h"
 
-#include "core/glue/AudioManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/progress/DataManager.h"
 #include "engine/scene/Node.h"
 

@@ -37,7 +37,9 @@ struct EnemyVexis4 : EnemyFighter {};
 
 // Needs as long after a throw as after a heavy hit.
 class EnemyDasso : public EnemyFighter {
-  void Recover(HitType from) override { EnemyFighter::Recover(from == HitType::hit_2 ? HitType::hit_1 : from); }
+  void Recover(HitType from) override {
+    EnemyFighter::Recover(from == HitType::hit_2 ? HitType::hit_1 : from);
+  }
 };
 
 // Tough enough to last the lessons, and never thrown.

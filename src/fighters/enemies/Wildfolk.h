@@ -89,7 +89,8 @@ struct Enemy_15_Tendon : EnemyFighter {
 
 struct Enemy_16_Silver : EnemyFighter {
   Enemy_16_Silver()
-      : EnemyFighter({.skill3 = {Release::atEvent, Launch::shot}, .skill4 = kQuickShot, .skill5 = kQuickShot}) {}
+      : EnemyFighter(
+            {.skill3 = {Release::atEvent, Launch::shot}, .skill4 = kQuickShot, .skill5 = kQuickShot}) {}
 };
 
 struct Enemy_17_Mouse : EnemyFighter {

@@ -39,7 +39,8 @@ void PlayerFighter::Skill_6_DefenceDown() {
 
 void PlayerFighter::Skill_6_DefenceUpdating() {
   if (!acceptSkill_6_Defence) return;
-  const bool mayGuard = isButtonDownDefence && !_CoolDown->CheckIsCoolDownSkill(CoolDownState::skill_6_Defence);
+  const bool mayGuard =
+      isButtonDownDefence && !_CoolDown->CheckIsCoolDownSkill(CoolDownState::skill_6_Defence);
   if (!mayGuard || !TryDefend()) Idle();
 }
 

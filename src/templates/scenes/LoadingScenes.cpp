@@ -7,6 +7,7 @@
 #include "core/ui/Layers.h"
 #include "engine/gfx/Particles.h"
 #include "templates/Templates.h"
+#include "templates/fighters/FighterTemplates.h"
 #include "templates/kit/Kit.h"
 #include "templates/scenes/SceneParts.h"
 
@@ -18,7 +19,7 @@ using namespace kit;
 // The objects that live for the whole run.
 void AddManagers(Node& scene) {
   scene.AddChild("DataManager").Add<DataManager>();
-  scene.AddChild("Controller").Add<Controller>();
+  ListFighters(scene.AddChild("Controller").Add<Controller>());
   scene.AddChild("AdsManager").Add<AdsManager>();
   scene.AddChild("AnalyticManager").Add<AnalyticManager>();
 
