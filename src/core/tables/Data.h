@@ -12,8 +12,8 @@ extern const std::array<Struct_Data::Achievement, 13> quest_Achievements;
 extern const std::array<Struct_Data::SpinData_Data, 8> spinDatas;
 
 inline constexpr int dailyGiftDays = 6;
-// Writable, for this run: the gift popup fits the two hero days to the heroes that are still locked.
-std::array<Struct_Data::DailyGiftData, dailyGiftDays>& dailyGiftDatas();
+// The first ladder. The hero days are fitted to the heroes that are still locked when they are shown.
+extern const std::array<Struct_Data::DailyGiftData, dailyGiftDays> dailyGiftDatas;
 
 extern const PerMode<Struct_Data::StarRewardData> starRewardData;
 // Paid in place of a star reward's hero when that hero is already owned.

@@ -1,5 +1,4 @@
 #include "core/tables/Data.h"
-#include "engine/base/PerRun.h"
 
 namespace astrion::Data {
 
@@ -44,19 +43,14 @@ const std::array<SpinData_Data, 8> spinDatas{{
     {"HP", hpPotion, 3, 1000},
 }};
 
-std::array<DailyGiftData, dailyGiftDays>& dailyGiftDatas() {
-  struct Gifts {
-    std::array<DailyGiftData, dailyGiftDays> days{{
-        {1, gold, 500},
-        {2, gold, 2000},
-        {3, OfHero(1), 1},
-        {4, gold, 5000},
-        {5, gold, 10000},
-        {6, OfHero(2), 1},
-    }};
-  };
-  return PerRun<Gifts>().days;
-}
+const std::array<DailyGiftData, dailyGiftDays> dailyGiftDatas{{
+    {1, gold, 500},
+    {2, gold, 2000},
+    {3, OfHero(1), 1},
+    {4, gold, 5000},
+    {5, gold, 10000},
+    {6, OfHero(2), 1},
+}};
 
 const PerMode<StarRewardData> starRewardData{{
     StarRewardData{{{{15, gold, 150},

@@ -62,6 +62,14 @@ def _lit_bulbs():
     return "".join(glow(x, y, 38, "#fff0a0") + path(ellipse(x, y, 10), WHITE) for x, y in _BULBS[::2])
 
 
+def _mark():
+    """Lights the sector at the top, and shades the others."""
+    first, last = -_SECTOR / 2, _SECTOR / 2
+    won = polygon([(0, 0)] + arc(0, 0, _RADIUS - 12, first, last, steps=12))
+    others = polygon([(0, 0)] + arc(0, 0, _RADIUS, last, first + 360, steps=64))
+    return line(won, PALE_GOLD, 22, 0.5) + line(won, WHITE, 9) + path(others, INK, opacity=0.28)
+
+
 def _pointer():
     figure = Figure(outline=9, inner_line=3)
     figure.flat("M0,62 L-33,-8 C-48,-66 48,-66 33,-8Z", downward(-52, 60, *GILT))
@@ -78,6 +86,7 @@ def draw():
     write_centred("wheel/disc", 660, 660, _disc())
     write_centred("wheel/rim", 780, 780, _rim())
     write_centred("wheel/lights", 780, 780, _lit_bulbs())
+    write_centred("wheel/mark", 660, 660, _mark())
     write_centred("wheel/pointer", 100, 140, _pointer())
     write_centred("wheel/hub", 160, 160, disc(68, TONES["blue"]) + group(north_star(), scale=1.05))
     write_centred("wheel/stand", 410, 200, _stand())

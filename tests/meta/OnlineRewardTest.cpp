@@ -1,0 +1,56 @@
+#include "meta/DailyTest.h"
+
+namespace astrion {
+namespace {
+
+class OnlineReward : public DailyTest {
+ protected:
+  static constexpr char kClaim[] = "PopupRewardOnline.BtnClaimClick";
+
+  void OpenAt(int seconds) {
+    Start(Regular());
+    DataManager::instance->timeReward = {};
+    DataManager::instance->timeReward.Skip(seconds);
+    Tap("UIMainMenu.BtnOnlineRewardClick");
+  }
+};
+
+TEST_F(OnlineReward, CountsDownToTheHourAndThenPays) {
+  OpenAt(3597);
+  WaitUntil([] { return Look().HasText("00:00:01\n Remaining"); });
+  EXPECT_FALSE(Shows(kClaim));
+  Step(1.1);
+  Tap(kClaim);
+  EXPECT_EQ(Saved().gold, 120);
+  EXPECT_EQ(Saved().gem, 3);
+  EXPECT_FALSE(Shows(kClaim));
+  Step(0.1);
+  EXPECT_TRUE(Look().HasText("01:00:00\n Remaining") || Look().HasText("00:59:59\n Remaining"));
+}
+
+TEST_F(OnlineReward, TheVideoComesFirstAndMultipliesAFullClock) {
+  OpenAt(Data::fullTime);
+  Step(2);
+  EXPECT_FALSE(Shows(kClaim));
+  Tap("PopupRewardOnline.RewardX2Click");
+  Step(0.5);
+  EXPECT_EQ(Saved().gold, 2880 * 5);
+  EXPECT_EQ(Saved().gem, 72 * 5);
+  EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 0);
+}
+
+TEST_F(OnlineReward, TimeAwayCountsAndIsNotPaidAgainAfterACrash) {
+  OpenAt(0);
+  driver->SetFocus(false);
+  Step(0.1);
+  driver->MoveClock(7200);
+  driver->SetFocus(true);
+  Tap(kClaim);
+  EXPECT_EQ(Saved().gold, 240);
+
+  CrashAndRestart();
+  EXPECT_EQ(DataManager::instance->timeReward.gold, 0);
+}
+
+}  // namespace
+}  // namespace astrion
