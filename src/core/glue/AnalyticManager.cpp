@@ -31,6 +31,12 @@ void AnalyticManager::LogBehaviour(const std::string& key, const std::string& pa
   if (!IsSilent()) Analytics::instance->LogEvent(key, {{paramsName, paramsValue}});
 }
 
+void AnalyticManager::LogAfterBattle(const std::string& deed) {
+  const STATE_GAMEPLAY result = std::exchange(Controller::instance->stateGamePlay, STATE_GAMEPLAY::NONE);
+  if (result == STATE_GAMEPLAY::NONE) return;
+  Log(result == STATE_GAMEPLAY::WIN ? Config::EVENT_BEHAVIOR_WIN : Config::EVENT_BEHAVIOR_LOSE, {deed, 1});
+}
+
 void AnalyticManager::LogEventUser(const std::string& nameEvent, int amount) {
   if (!IsSilent()) Analytics::instance->SetUserProperty(nameEvent, std::to_string(amount));
 }

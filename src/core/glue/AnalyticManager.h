@@ -21,6 +21,8 @@ class AnalyticManager : public Component {
   static void Log(const std::string& key, const Parameter& prs);
   static void LogBehaviour(const std::string& key, const std::string& paramsName = {},
                            const std::string& paramsValue = {});
+  // Logs what the player did first after a story battle, once for each result.
+  static void LogAfterBattle(const std::string& deed);
   // Sets a user property.
   static void LogEventUser(const std::string& nameEvent, int amount);
   static void LogEventAds(const std::string& key);
