@@ -19,6 +19,10 @@ void RegisterTemplates() {
   RegisterPopupMasks();
   RegisterSystemPopups();
   RegisterTutorialPopup();
+  RegisterDailyGiftPopup();
+  RegisterOnlineRewardPopup();
+  RegisterWheelPopup();
+  RegisterQuestPopup();
   RegisterAdCards();
 }
 

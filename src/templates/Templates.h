@@ -22,6 +22,10 @@ void RegisterPartyPopups();
 void RegisterPopupMasks();
 void RegisterSystemPopups();
 void RegisterTutorialPopup();
+void RegisterDailyGiftPopup();
+void RegisterOnlineRewardPopup();
+void RegisterWheelPopup();
+void RegisterQuestPopup();
 void RegisterAdCards();
 
 }  // namespace astrion

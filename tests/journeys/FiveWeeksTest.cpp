@@ -23,7 +23,8 @@ class FiveWeeks : public DailyTest, public testing::WithParamInterface<Habit> {
     ASSERT_EQ(saved.hpItem, owed[ProductId::hpPotion]);
     ASSERT_EQ(saved.manaItem, owed[ProductId::manaPotion]);
     ASSERT_EQ(saved.beanItem, owed[ProductId::bean]);
-    for (const Struct_Json::Hero& hero : saved.lstHero) ASSERT_EQ(hero.unlocked, heroes.contains(hero.id)) << hero.id;
+    for (const Struct_Json::Hero& hero : saved.lstHero)
+      ASSERT_EQ(hero.unlocked, heroes.contains(hero.id)) << hero.id;
   }
 
   void BuyPass() {
@@ -50,7 +51,8 @@ class FiveWeeks : public DailyTest, public testing::WithParamInterface<Habit> {
     } else if (ladder <= 3 && day == 5) {
       heroes.insert(std::array{3, 7, 11}[ladder - 1]);
     } else {
-      Credit({day == 5 ? ProductId::gem : ProductId::gold, ladder * std::array{500, 2000, 20000, 5000, 10000, 200}[day]});
+      Credit({day == 5 ? ProductId::gem : ProductId::gold,
+              ladder * std::array{500, 2000, 20000, 5000, 10000, 200}[day]});
     }
   }
 
@@ -113,8 +115,11 @@ TEST_P(FiveWeeks, PayExactlyWhatIsDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FiveWeeks,
-                         testing::Values(Habit{DateTime::Of(2026, 2, 10, 9), false}, Habit{DateTime::Of(2026, 12, 12, 9), true}),
-                         [](const auto& info) { return info.param.buysPass ? "WithThePassOverNewYear" : "WithoutThePass"; });
+                         testing::Values(Habit{DateTime::Of(2026, 2, 10, 9), false},
+                                         Habit{DateTime::Of(2026, 12, 12, 9), true}),
+                         [](const auto& info) {
+                           return info.param.buysPass ? "WithThePassOverNewYear" : "WithoutThePass";
+                         });
 
 }  // namespace
 }  // namespace astrion

@@ -6,7 +6,9 @@ namespace {
 class DailyGifts : public DailyTest {
  protected:
   static Save OnDay(int day, int ladder = 1) {
-    return Regular().With(Struct_Json::DailyGift_Json{.day = day - 1}).Set(KeyDatas::key_reset_dailyreward, ladder);
+    return Regular()
+        .With(Struct_Json::DailyGift_Json{.day = day - 1})
+        .Set(KeyDatas::key_reset_dailyreward, ladder);
   }
 };
 
@@ -15,8 +17,10 @@ TEST_F(DailyGifts, OnlyTodaysCanBeClaimedAndOnlyOnce) {
   Tap("PopupDailyGift.ButtonClose");
   Tap("UIMainMenu.ButtonDailyGift");
   Step(0.5);
-  for (const char* amount : {"x1000", "x4000", "x10000", "x20000"}) EXPECT_TRUE(Look().HasText(amount)) << amount;
-  for (const char* other : {"#0", "#2"}) EXPECT_FALSE(Shows(std::string("ItemDailyGift.ButtonClaim") + other));
+  for (const char* amount : {"x1000", "x4000", "x10000", "x20000"})
+    EXPECT_TRUE(Look().HasText(amount)) << amount;
+  for (const char* other : {"#0", "#2"})
+    EXPECT_FALSE(Shows(std::string("ItemDailyGift.ButtonClaim") + other));
 
   Tap("ItemDailyGift.ButtonClaim#1");
   TakeReward();

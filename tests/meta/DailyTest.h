@@ -24,8 +24,9 @@ class DailyTest : public GameTest {
   // How many analytics events since the last look have all these in their text.
   int Logged(std::initializer_list<std::string> parts) {
     return static_cast<int>(std::ranges::count_if(driver->TakeEvents(), [&](const Event& event) {
-      return event.kind == "analytics" &&
-             std::ranges::all_of(parts, [&](const auto& part) { return event.json.find(part) != std::string::npos; });
+      return event.kind == "analytics" && std::ranges::all_of(parts, [&](const auto& part) {
+               return event.json.find(part) != std::string::npos;
+             });
     }));
   }
 

@@ -18,7 +18,8 @@ class Quests : public DailyTest {
   static std::string Go(int id) { return "ItemQuest.ButtonGo#" + std::to_string(id); }
   static std::vector<int> DailyOrder() {
     std::vector<int> ids;
-    for (const ItemQuest* row : PopupQuest::instance->node.GetAllInChildren<ItemQuest>()) ids.push_back(row->id);
+    for (const ItemQuest* row : PopupQuest::instance->node.GetAllInChildren<ItemQuest>())
+      ids.push_back(row->id);
     ids.resize(Data::quest_DailyQuest.size());
     return ids;
   }
@@ -32,7 +33,8 @@ TEST_F(Quests, RowsToClaimRiseAndFinishedOnesSink) {
   progress.dailyQuests_Parent[DailyQuestId::spin].curNumber = 4;
   Open();
   EXPECT_EQ(DailyOrder(), (std::vector{4, 2, 0, 1, 3, 5, 6, 7}));
-  for (const char* text : {"Pass <color=red>3</color> Level Easy", "[<color=red>2</color>/3]", "[<color=yellow>1</color>/1]"})
+  for (const char* text :
+       {"Pass <color=red>3</color> Level Easy", "[<color=red>2</color>/3]", "[<color=yellow>1</color>/1]"})
     EXPECT_TRUE(Look().HasText(text)) << text;
 
   Tap(Claim(DailyQuestId::spin));
@@ -75,12 +77,10 @@ TEST_F(Quests, GoLeadsToWhereTheGoalIsAdvanced) {
     std::vector<int> rows;
     std::string place;
   } kCases[] = {
-      {false, {0, 1}, "UISelectLevel"}, {false, {3}, "UIHero"},
-      {false, {4}, "PopupSpin"},        {false, {5}, "UIEndlessMode"},
-      {false, {6}, "UITowerMode"},      {false, {7}, "UIMainMenu"},
-      {true, {0, 1, 7, 8}, "UISelectLevel"}, {true, {3, 4, 5, 6}, "UIHero"},
-      {true, {9, 10}, "PopupSetting"},  {true, {11}, "UIEndlessMode"},
-      {true, {12}, "UITowerMode"},
+      {false, {0, 1}, "UISelectLevel"},      {false, {3}, "UIHero"},         {false, {4}, "PopupSpin"},
+      {false, {5}, "UIEndlessMode"},         {false, {6}, "UITowerMode"},    {false, {7}, "UIMainMenu"},
+      {true, {0, 1, 7, 8}, "UISelectLevel"}, {true, {3, 4, 5, 6}, "UIHero"}, {true, {9, 10}, "PopupSetting"},
+      {true, {11}, "UIEndlessMode"},         {true, {12}, "UITowerMode"},
   };
   for (const auto& [isAchievement, rows, place] : kCases) {
     for (const int row : rows) {

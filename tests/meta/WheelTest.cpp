@@ -27,7 +27,8 @@ class Wheel : public DailyTest {
   // Found from where the prizes are drawn: the pointer hangs straight above the hub.
   static int SectorUnderPointer() {
     for (int sector = 0; sector < std::ssize(Data::spinDatas); ++sector) {
-      const Vec2 out = PopupSpin::instance->itemSpins[sector]->imgIcon->node.WorldPosition() - Disc().node.WorldPosition();
+      const Vec2 out =
+          PopupSpin::instance->itemSpins[sector]->imgIcon->node.WorldPosition() - Disc().node.WorldPosition();
       if (std::abs(std::atan2(out.x, out.y)) <= 9.1f * kPi / 180) return sector;
     }
     return -1;
@@ -53,7 +54,8 @@ TEST_F(Wheel, RestsOnEverySectorFromAnyAngle) {
       Step(duration + 0.1);
       EXPECT_EQ(SectorUnderPointer(), sector) << "from " << start;
       EXPECT_TRUE(Disc().mark->IsActive());
-      EXPECT_NEAR(std::remainder(Disc().node.rotation - Disc().mark->rotation - 45.f * sector, 360.f), 0, 0.01);
+      EXPECT_NEAR(std::remainder(Disc().node.rotation - Disc().mark->rotation - 45.f * sector, 360.f), 0,
+                  0.01);
     }
   }
 }
@@ -97,7 +99,8 @@ TEST_F(Wheel, TheFreeSpinGivesWayToGemsAndVideos) {
   EXPECT_FALSE(Shows(kForGems));
   Tap(kFree);
   Step(0.5);
-  for (const char* button : {kFree, kForGems, kForVideo, "PopupSpin.ButtonClose"}) EXPECT_FALSE(CanTap(button)) << button;
+  for (const char* button : {kFree, kForGems, kForVideo, "PopupSpin.ButtonClose"})
+    EXPECT_FALSE(CanTap(button)) << button;
   TakeReward();
   EXPECT_FALSE(Shows(kFree));
   EXPECT_TRUE(CanTap(kForGems));

@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "meta/menu/AnimHeroInSlot_Main.h"
 #include "meta/rewards/Claim.h"
+#include "meta/rewards/PopupDailyGift.h"
+#include "meta/rewards/PopupRewardOnline.h"
 #include "meta/shop/Offers.h"
 
 namespace astrion {
@@ -43,10 +45,11 @@ void UIMainMenu::Init() {
 
 void UIMainMenu::OnEnable() {
   DataManager::instance->actionShowPack.Subscribe(this, [this] { CheckShowPack(); });
-  // WIRE: subscribe OnChangRedPoint to PopupRewardOnline's OnChangeRedPoint, and unsubscribe in OnDisable.
+  PopupRewardOnline::OnChangeRedPoint().Subscribe(this, [this] { OnChangRedPoint(); });
 }
 
 void UIMainMenu::OnDisable() {
+  PopupRewardOnline::OnChangeRedPoint().Unsubscribe(this);
   if (DataManager::instance) DataManager::instance->actionShowPack.Unsubscribe(this);
 }
 
@@ -75,7 +78,7 @@ void UIMainMenu::GreetPlayer(bool isNewDay) {
 
 void UIMainMenu::FirstShowDailyGift() {
   DataManager::instance->firstCheckShowDailyGift = true;
-  // WIRE: PopupDailyGift::Show();
+  PopupDailyGift::Show();
 }
 
 void UIMainMenu::OfferPassReward() {

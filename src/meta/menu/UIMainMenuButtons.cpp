@@ -7,10 +7,14 @@
 #include "core/tutorial/TutManager.h"
 #include "core/ui/ScreenManager.h"
 #include "meta/menu/UIMainMenu.h"
+#include "meta/quests/PopupQuest.h"
+#include "meta/rewards/PopupDailyGift.h"
+#include "meta/rewards/PopupRewardOnline.h"
 #include "meta/shop/PackPopups.h"
 #include "meta/shop/PassPopups.h"
 #include "meta/shop/PopupQuestion.h"
 #include "meta/shop/PopupShopIAP.h"
+#include "meta/wheel/PopupSpin.h"
 
 namespace astrion {
 namespace {
@@ -58,23 +62,21 @@ void UIMainMenu::BtnChallengeClick() {
 
 void UIMainMenu::ButtonSpin() {
   LogButton(Config::EVENT_CLICK_SPIN);
-  // WIRE: PopupSpin::Show();
+  PopupSpin::Show();
 }
 
 void UIMainMenu::ButtonQuest() {
   LogButton(Config::EVENT_CLICK_QUEST);
   CountClick(Controller::instance->countClickQuest);
-  // WIRE: PopupQuest::Show();
+  PopupQuest::Show();
 }
 
 void UIMainMenu::ButtonDailyGift() {
   CountClick(Controller::instance->countClickDailyReward);
-  // WIRE: PopupDailyGift::Show();
+  PopupDailyGift::Show();
 }
 
-void UIMainMenu::BtnOnlineRewardClick() {
-  // WIRE: PopupRewardOnline::Show();
-}
+void UIMainMenu::BtnOnlineRewardClick() { PopupRewardOnline::Show(); }
 
 void UIMainMenu::ButtonShop_Gold() { OpenShop(ShopIAPState::gold); }
 void UIMainMenu::ButtonShop_Gem() { OpenShop(ShopIAPState::gem); }

@@ -41,7 +41,9 @@ Tier AchievementTier(int row) {
   return {name, description, isShowButtonGo, progress, info.numberNeed, described, reward};
 }
 
-std::string Colored(int number, ColorState color) { return ColorText::ChangeColor(std::to_string(number), color); }
+std::string Colored(int number, ColorState color) {
+  return ColorText::ChangeColor(std::to_string(number), color);
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void ItemQuest::Init(PopupQuest& popup, int row) {
 
   txtName->text = tier.name;
   txtDes->text = fmt::format(fmt::runtime(tier.description), Colored(tier.describedNumber, ColorState::red));
-  txtTimes->text = fmt::format("[{}/{}]", Colored(done, isMet ? ColorState::yellow : ColorState::red), tier.need);
+  txtTimes->text =
+      fmt::format("[{}/{}]", Colored(done, isMet ? ColorState::yellow : ColorState::red), tier.need);
   imgProgress->fillAmount = static_cast<float>(done) / static_cast<float>(tier.need);
   txtNumReward->text = AmountText(reward.number);
   imgIconProduct->sprite = ProductPicture(reward.idProduct);

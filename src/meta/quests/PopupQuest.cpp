@@ -15,7 +15,8 @@ void ShowLevels() { ScreenManager::instance->ShowScreen(StrScreen::uiSelectLevel
 void ShowEndless() { ScreenManager::instance->ShowScreen(StrScreen::uiEndlessMode); }
 void ShowTower() { ScreenManager::instance->ShowScreen(StrScreen::uiTowerMode); }
 void ShowHeroes() {
-  ScreenManager::instance->ShowScreen(StrScreen::uiHero, TransitionState::none, ScreenParams{UIHeroState::none});
+  ScreenManager::instance->ShowScreen(StrScreen::uiHero, TransitionState::none,
+                                      ScreenParams{UIHeroState::none});
 }
 
 void GoToDailyQuest(int id) {

@@ -36,7 +36,8 @@ bool IsHeroDay(int row) { return FindHeroDay(row) != nullptr; }
 
 DailyGift GiftOfDay(int row) {
   const HeroDay* heroDay = FindHeroDay(row);
-  if (!heroDay) return ForThisLadder({Data::dailyGiftDatas.at(row).idProduct, Data::dailyGiftDatas[row].number});
+  if (!heroDay)
+    return ForThisLadder({Data::dailyGiftDatas.at(row).idProduct, Data::dailyGiftDatas[row].number});
 
   for (const int hero : heroDay->heroes) {
     if (!DataManager::instance->CheckHeroUnlocked(hero)) return {{ProductId::OfHero(hero), 1}, hero};

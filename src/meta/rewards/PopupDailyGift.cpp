@@ -9,7 +9,8 @@ namespace astrion {
 namespace {
 
 void Teach(Node* next) {
-  if (TutManager::CheckIsTut(TutState::tut_1_DailyGift)) TutManager::instance->UpdateTut(next, next != nullptr);
+  if (TutManager::CheckIsTut(TutState::tut_1_DailyGift))
+    TutManager::instance->UpdateTut(next, next != nullptr);
 }
 
 }  // namespace

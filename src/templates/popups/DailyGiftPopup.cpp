@@ -13,15 +13,18 @@ using namespace kit;
 
 constexpr Vec2 kCellSize{336, 300}, kCellPitch{368, 330};
 constexpr int kColumns = 3;
-constexpr const char* kDayPictures[Data::dailyGiftDays] = {
-    "products/gold_1", "products/gold_2", "products/gold_6", "products/gold_4", "products/gold_5", "products/gem_2"};
+constexpr const char* kDayPictures[Data::dailyGiftDays] = {"products/gold_1", "products/gold_2",
+                                                           "products/gold_6", "products/gold_4",
+                                                           "products/gold_5", "products/gem_2"};
 
 void DayCard(Node& parent, std::string_view card, Color header) {
   Backing(parent, card);
   Picture(parent, "ui/card_header", {.y = -30.5f, .w = kCellSize.x, .anchor = kTop}).color = header;
 }
 
-void Twinkle(Node& parent, Place place, float period) { Pulse(Picture(parent, "ui/sparkle", place).node, 0.45f, period); }
+void Twinkle(Node& parent, Place place, float period) {
+  Pulse(Picture(parent, "ui/sparkle", place).node, 0.45f, period);
+}
 
 Node& TodaysCard(Node& cell) {
   Node& today = Cover(cell);
@@ -93,7 +96,8 @@ void BuildPopupDailyGift(Node& root, PopupDailyGift& popup) {
   dialog.position.y = -52;
   Node& crown = Picture(dialog, "products/gift", {.y = 92, .w = 150, .anchor = kTop}).node;
   crown.SetSiblingIndex(dialog.ChildCount() - 2);  // behind the ribbon
-  Text(dialog, "Come back every day for a greater gift!", kBody.Sized(28), {.y = -132, .w = 900, .anchor = kTop});
+  Text(dialog, "Come back every day for a greater gift!", kBody.Sized(28),
+       {.y = -132, .w = 900, .anchor = kTop});
 
   for (int row = 0; row < Data::dailyGiftDays; ++row) popup.itemDailyGifts.emplace_back(DayCell(dialog, row));
   popup.objButtonDay1 = popup.itemDailyGifts.front()->objClaim;

@@ -35,11 +35,12 @@ void BuildPopupRewardOnline(Node& root, PopupRewardOnline& popup) {
   Picture(*popup.objRemaining, "products/chest_closed", {410, 6, 136});
 
   popup.objReceive = Row(dialog, foot, 30);
-  popup.txtX2 = TextButton(*popup.objReceive, "", Tone::purple, HANDLER(popup, RewardX2Click), {.w = 680, .h = 130},
-                           "icons/video")
+  popup.txtX2 = TextButton(*popup.objReceive, "", Tone::purple, HANDLER(popup, RewardX2Click),
+                           {.w = 680, .h = 130}, "icons/video")
                     .label;
   popup.objClaim =
-      TextButton(*popup.objReceive, "Claim", Tone::green, HANDLER(popup, BtnClaimClick), {.w = 300, .h = 130}).node;
+      TextButton(*popup.objReceive, "Claim", Tone::green, HANDLER(popup, BtnClaimClick), {.w = 300, .h = 130})
+          .node;
 }
 
 }  // namespace

@@ -13,9 +13,11 @@ namespace {
 
 using namespace kit;
 
-constexpr const char* kDailyEmblems[] = {"easy", "normal", "video", "upgrade", "spin", "endless", "tower", "complete"};
-constexpr const char* kAchievementEmblems[] = {"kill",   "easy", "video", "hero_level", "hero_level", "hero_level", "summon",
-                                               "normal", "hard", "like",  "group",      "endless",    "tower"};
+constexpr const char* kDailyEmblems[] = {"easy", "normal",  "video", "upgrade",
+                                         "spin", "endless", "tower", "complete"};
+constexpr const char* kAchievementEmblems[] = {"kill",       "easy",    "video",  "hero_level", "hero_level",
+                                               "hero_level", "summon",  "normal", "hard",       "like",
+                                               "group",      "endless", "tower"};
 
 ItemQuest& QuestRow(Node& list, const std::string& emblem) {
   Node& row = Group(list, {.w = 1300, .h = 144});
@@ -28,9 +30,9 @@ ItemQuest& QuestRow(Node& list, const std::string& emblem) {
   Backing(*item.objClaim, "ui/card_gold");
   TextButton(*item.objClaim, "Claim", Tone::green, HANDLER(item, ButtonClaim).NumberedBy(item.id), button);
   item.objGo = Group(row, button);
-  item.btnGo =
-      TextButton(*item.objGo, "Go", Tone::blue, HANDLER(item, ButtonGo).NumberedBy(item.id), {0, 0, button.w, button.h})
-          .button;
+  item.btnGo = TextButton(*item.objGo, "Go", Tone::blue, HANDLER(item, ButtonGo).NumberedBy(item.id),
+                          {0, 0, button.w, button.h})
+                   .button;
   item.objReceived = Picture(row, "icons/check", button).node;
 
   Picture(row, "quests/" + emblem, {80, 2, 116, 116, kLeft});
@@ -50,8 +52,10 @@ void FillTab(PopupQuest::Tab& tab, Node& dialog, std::span<const char* const> em
   for (const char* emblem : emblems) tab.rows.emplace_back(QuestRow(tab.list->content, emblem));
 }
 
-Image& TabButton(Node& dialog, std::string text, std::string_view icon, Handler handler, float x, RedPointType dot) {
-  const LabelledButton tab = TextButton(dialog, std::move(text), Tone::gold, std::move(handler), {x, 268, 460, 100}, icon);
+Image& TabButton(Node& dialog, std::string text, std::string_view icon, Handler handler, float x,
+                 RedPointType dot) {
+  const LabelledButton tab =
+      TextButton(dialog, std::move(text), Tone::gold, std::move(handler), {x, 268, 460, 100}, icon);
   Dot(tab.node, dot);
   return tab.face;
 }
@@ -60,10 +64,10 @@ void BuildPopupQuest(Node& root, PopupQuest& popup) {
   Node& dialog = Dialog(root, popup, "Quests", {1460, 900});
   CloseButton(dialog, HANDLER(popup, ButtonClose));
   popup.sprButtons = {Sprite::Load("ui/button_gold"), Sprite::Load("ui/button_neutral")};
-  popup.dailyQuests.imgButton =
-      TabButton(dialog, "Daily Quest", "icons/quest", HANDLER(popup, ButtonDailyQuest), -245, RedPointType::quest);
-  popup.achievements.imgButton =
-      TabButton(dialog, "Achievement", "icons/trophy", HANDLER(popup, ButtonAchievement), 245, RedPointType::achievement);
+  popup.dailyQuests.imgButton = TabButton(dialog, "Daily Quest", "icons/quest",
+                                          HANDLER(popup, ButtonDailyQuest), -245, RedPointType::quest);
+  popup.achievements.imgButton = TabButton(dialog, "Achievement", "icons/trophy",
+                                           HANDLER(popup, ButtonAchievement), 245, RedPointType::achievement);
 
   Picture(dialog, "ui/inset", {0, -92, 1336, 600});
   FillTab(popup.dailyQuests, dialog, kDailyEmblems);

@@ -33,7 +33,9 @@ struct Ratchet : Component {
   Node &disc, &lights;
 };
 
-SpinEngine::Curve Leg(float seconds, float degrees, Ease ease) { return {seconds, degrees, {{{0, 0}, {1, 1, ease}}}}; }
+SpinEngine::Curve Leg(float seconds, float degrees, Ease ease) {
+  return {seconds, degrees, {{{0, 0}, {1, 1, ease}}}};
+}
 
 ItemReward& Prize(Node& disc, int sector) {
   Node& spoke = Group(disc, {});
@@ -52,11 +54,12 @@ SpinController& Wheel(Node& parent, PopupSpin& popup, Place place) {
   Picture(wheel, "wheel/stand", {.y = -390});
 
   Node& disc = Picture(wheel, "wheel/disc").node;
-  for (int sector = 0; sector < std::ssize(Data::spinDatas); ++sector) popup.itemSpins.emplace_back(Prize(disc, sector));
+  for (int sector = 0; sector < std::ssize(Data::spinDatas); ++sector)
+    popup.itemSpins.emplace_back(Prize(disc, sector));
   auto& engine = disc.Add<SpinEngine>();
   // Four turns whose speeds join, and a moment's rest to see the prize.
-  engine.curve.curves = {Leg(0.4f, 180, Ease::InQuad), Leg(0.4f, 360, Ease::Linear), Leg(3, 900, Ease::OutCubic),
-                         Leg(0.4f, 0, Ease::Linear)};
+  engine.curve.curves = {Leg(0.4f, 180, Ease::InQuad), Leg(0.4f, 360, Ease::Linear),
+                         Leg(3, 900, Ease::OutCubic), Leg(0.4f, 0, Ease::Linear)};
   engine.mark = Picture(wheel, "wheel/mark").node;
   engine.mark->SetActive(false);
 
@@ -101,12 +104,15 @@ void BuildPopupSpin(Node& root, PopupSpin& popup) {
   buttons.goldSpinButton = holder(290);
   buttons.videoSpinButton = holder(146);
   popup.objButtonFreeSpin =
-      TextButton(*buttons.freeSpinButton, "Free Spin", Tone::green, HANDLER(popup, ButtonFreeSpin), button).node;
-  const LabelledButton paid = TextButton(*buttons.goldSpinButton, "Spin", Tone::gold, HANDLER(popup, ButtonGemSpin), button);
+      TextButton(*buttons.freeSpinButton, "Free Spin", Tone::green, HANDLER(popup, ButtonFreeSpin), button)
+          .node;
+  const LabelledButton paid =
+      TextButton(*buttons.goldSpinButton, "Spin", Tone::gold, HANDLER(popup, ButtonGemSpin), button);
   paid.label.node.position.x = -90;
   Picture(paid.node, "icons/gem", {44, 8, 76});
   popup.txtPriceGem = Text(paid.node, "", kButtonText.Sized(52).Left(), {150, 8, 120});
-  TextButton(*buttons.videoSpinButton, "Spin", Tone::purple, HANDLER(popup, ButtonVideoSpin), button, "icons/video");
+  TextButton(*buttons.videoSpinButton, "Spin", Tone::purple, HANDLER(popup, ButtonVideoSpin), button,
+             "icons/video");
 
   popup.objPanel = Veil(root, kWhite.WithAlpha(0)).node;
   Node& wish = Group(*popup.objPanel, {.x = dialog.position.x, .y = -200});
