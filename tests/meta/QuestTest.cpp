@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "meta/DailyTest.h"
 #include "meta/quests/PopupQuest.h"
 #include "meta/rewards/ItemReward.h"
@@ -53,7 +54,8 @@ TEST_F(Quests, AnAchievementPaysThePrizeThatItsRowShows) {
   progress.achievements_Parent[AchievementId::summonHero].curNumber = 9;
   Open();
   Tap("PopupQuest.ButtonAchievement");
-  EXPECT_TRUE(Look().HasText("1 Hero level <color=red>5</color>"));
+  EXPECT_EQ(PopupQuest::instance->achievements.rows[AchievementId::twoHeroesLevel]->txtDes->text,
+            "2 Hero level <color=red>5</color>");
 
   const ItemQuest& row = *PopupQuest::instance->achievements.rows[AchievementId::summonHero];
   int hpPotions = 0;

@@ -70,6 +70,7 @@ void DataManager::ResetDailyGiftWhenTickFullDay() {
 void DataManager::RefreshFreeGoldGem() {
   Prefs::SetInt(KeyDatas::KEY_GOLD_FREE, 0);
   Prefs::SetInt(KeyDatas::KEY_GEM_FREE, 0);
+  Broadcast({RedPointType::gold_free, RedPointType::gem_free});
 }
 
 bool DataManager::ShowRedPoint_DailyGift() const { return !dailyGift_Json.isReceived; }

@@ -92,6 +92,7 @@ void DataManager::SetClaimAchievement(int row) {
 void DataManager::RefreshDailyQuest() {
   std::ranges::fill(questData.dailyQuests_Parent, Quest_Parent{});
   Store(&questData);
+  Broadcast({questAll, quest});
 }
 
 bool DataManager::ShowRedPoint_Quest() const {

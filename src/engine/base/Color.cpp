@@ -7,9 +7,9 @@ namespace astrion {
 
 std::optional<Color> ParseColor(std::string_view text) {
   static constexpr std::pair<std::string_view, Color> kNamed[] = {
-      {"white", kWhite},         {"black", kBlack},         {"red", Rgb(0xff5a5a)},
-      {"green", Rgb(0x8cf04e)},  {"yellow", Rgb(0xffe45c)}, {"blue", Rgb(0x5cc8ff)},
-      {"orange", Rgb(0xff9d1c)}, {"magenta", Rgb(0xff7ae0)}};
+      {"white", kWhite},         {"black", kBlack},          {"red", Rgb(0xff5a5a)},
+      {"green", Rgb(0x8cf04e)},  {"yellow", Rgb(0xffe45c)},  {"blue", Rgb(0x5cc8ff)},
+      {"orange", Rgb(0xff9d1c)}, {"magenta", Rgb(0xff7ae0)}, {"aqua", Rgb(0x5ff2ff)}};
   for (const auto& [name, color] : kNamed) {
     if (text == name) return color;
   }

@@ -44,7 +44,7 @@ void ItemDailyGift::UpdateUI() {
 
   txtDay->text = strs::strDay + std::to_string(Data::dailyGiftDatas.at(id).day);
   txtValue->text = AmountText(gift.reward.number);
-  txtValue->node.SetParent(isClaimable || gift.idHero ? *valueAside : *valueAtFoot);
+  txtValue->node.SetParent(gift.idHero ? *valueByHero : isClaimable ? *valueOnButton : *valueAtFoot);
   objClaim->SetActive(isClaimable);
   highlight->SetActive(isClaimable);
   imgBG->node.SetScale(isClaimable ? kClaimableScale : 1);

@@ -23,8 +23,8 @@ class ItemDailyGift : public Component {
   Ref<Node> objClaim, highlight;
   // Behind and over the prize of a day that has been claimed.
   Ref<Node> objBGClaimed, objBGDark;
-  // Where the amount stands: at the foot, or aside when a claim button or a hero's name is there.
-  Ref<Node> valueAtFoot, valueAside;
+  // Where the amount stands: at the foot, unless the claim button or a hero's name is there.
+  Ref<Node> valueAtFoot, valueOnButton, valueByHero;
 
   // Only on the days that may bring a hero.
   Ref<Node> objHero, objPowerup, power_up;

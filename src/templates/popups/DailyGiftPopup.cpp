@@ -28,7 +28,7 @@ void Twinkle(Node& parent, Place place, float period) {
 
 Node& TodaysCard(Node& cell) {
   Node& today = Cover(cell);
-  Pulse(Glow(today, Rgb(0xffa51c), {0, 0, 560, 510}).node, 0.06f, 1.4f);
+  Pulse(Glow(today, Rgb(0xffa51c), {0, 0, 700, 640}).node, 0.06f, 1.4f);
   Picture(today, "ui/frame", {0, 2, kCellSize.x + 14, kCellSize.y + 10}).color = kPaleGold;
   DayCard(today, "ui/card_gold", Rgb(0xff8f24));
   Node& window = Cover(today).Stretch(8, 62, 8, 14);
@@ -43,20 +43,22 @@ Node& TodaysCard(Node& cell) {
 // The hero rises out of the card, from the waist up.
 void HeroOnCard(Node& cell, ItemDailyGift& item) {
   item.objHero = Cover(cell);
-  Node& window = Cover(*item.objHero).Stretch(8, 40, 8, 40);
+  Node& window = Cover(*item.objHero).Stretch(6, 60, 6, 12);
   window.Add<Clip>();
-  item.objPowerup = Group(window, {.y = -10});
+  item.objPowerup = Group(window, {.y = 10});
   Glow(*item.objPowerup, kWhite.WithAlpha(0.7f), {.w = 320});
   item.power_up = Group(*item.objPowerup, {});
   Spin(Group(*item.power_up, {}), 120);
   Rays(item.power_up->Child(0), kEnergy, {.w = 400});
   Pulse(*item.power_up, 0.15f, 0.3f);
 
-  Node& stand = Group(window, {-6, -84});
+  Node& stand = Group(window, {-6, -62});
   stand.scale.x = -1;
-  item.skeleton = Looks::AddPuppet(stand, {}, 330);
+  item.skeleton = Looks::AddPuppet(stand, {}, 290);
 
   Node& plate = Picture(*item.objHero, "ui/plate", {0, 48, 300, 64, kBottom}).node;
+  item.valueByHero = Group(*item.objHero, {.x = -48, .y = -32, .anchor = kTopRight});
+  item.valueByHero->SetScale(0.8f);
   item.txtHeroName = Text(plate, "", kCaption, {.y = 1});
 }
 
@@ -76,7 +78,7 @@ ItemDailyGift& DayCell(Node& dialog, int row) {
   item.imgIcon = Picture(cell, kDayPictures[row], {.y = 10, .w = 176});
   if (isHeroDay) HeroOnCard(cell, item);
   item.valueAtFoot = Group(cell, {.y = 46, .anchor = kBottom});
-  item.valueAside = Group(cell, isHeroDay ? Place{.x = 0, .y = -36} : Place{.y = -36});
+  item.valueOnButton = Group(cell, {.y = -36});
   item.txtValue = Text(*item.valueAtFoot, "", kValue.Sized(44), {.w = 280});
 
   item.objBGDark = Cover(cell);

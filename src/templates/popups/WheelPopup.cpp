@@ -41,8 +41,8 @@ ItemReward& Prize(Node& disc, int sector) {
   Node& spoke = Group(disc, {});
   spoke.rotation = -kSector * static_cast<float>(sector);
   auto& prize = spoke.Add<ItemReward>();
-  prize.imgIcon = Picture(spoke, "", {0, 246, 124, 124});
-  prize.txtNumber = Text(spoke, "", kValue.Sized(38), {.y = 166, .w = 120});
+  prize.imgIcon = Picture(spoke, "", {0, 232, 120, 120});
+  prize.txtNumber = Text(spoke, "", kValue.Sized(38), {.y = 156, .w = 116});
   return prize;
 }
 
@@ -66,7 +66,7 @@ SpinController& Wheel(Node& parent, PopupSpin& popup, Place place) {
   Picture(wheel, "wheel/rim");
   Node& lights = Picture(wheel, "wheel/lights").node;
   Picture(wheel, "wheel/hub");
-  Node& pin = Group(wheel, {.y = 364});
+  Node& pin = Group(wheel, {.y = 378});
   Picture(pin, "wheel/pointer", {.y = -34});
   pin.Add<Ratchet>(disc, lights);
 
