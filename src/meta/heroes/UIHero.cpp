@@ -54,14 +54,6 @@ void TopUpForFirstUpgrade() {
   Money::SetGold(gold);
 }
 
-void LogFirstUpgradeAfterBattle() {
-  const STATE_GAMEPLAY result = std::exchange(Controller::instance->stateGamePlay, STATE_GAMEPLAY::NONE);
-  if (result == STATE_GAMEPLAY::NONE) return;
-  AnalyticManager::Log(
-      result == STATE_GAMEPLAY::WIN ? Config::EVENT_BEHAVIOR_WIN : Config::EVENT_BEHAVIOR_LOSE,
-      {"upgrade_hero", 1});
-}
-
 }  // namespace
 
 void UIHero::Init(const ScreenParams& para) {
@@ -159,7 +151,7 @@ void UIHero::ButtonUpgrade_Gem() {
 
 bool UIHero::Upgrade(Reward price) {
   if (!SpendOrOfferShop(price, TYPE_GO_TO_SHOP::UPGRADE_HERO, "upgrade")) return false;
-  LogFirstUpgradeAfterBattle();
+  AnalyticManager::LogAfterBattle("upgrade_hero");
   Progress().SetHeroLevelUp(idHeroSelected);
   Progress().SetTempUpgradeHero_Gold_Gem_UpdatePrice(idHeroSelected);
   Progress().SetTempUpgradeHero_UpdateStats(idHeroSelected);
