@@ -9,6 +9,10 @@ void RegisterTemplates() {
   RegisterRewardPopups();
   RegisterShop();
   RegisterOfferPopups();
+  RegisterStoryMap();
+  RegisterLevelList();
+  RegisterChallenges();
+  RegisterTowerLobby();
   RegisterBattleScenes();
   RegisterEffects();
   RegisterHeroes();

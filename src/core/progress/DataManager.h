@@ -95,6 +95,8 @@ class DataManager : public Component {
   // The story. A win is that of `Controller::levelGameSelected`, which moves on to the next level.
   void SetStoryMode_Win(ModeState difficulty, int star);
   void SetClaimStarReward(ModeState difficulty);
+  // The highest level that is open.
+  int Frontier(ModeState difficulty) const { return gameData.levelMode.levelGames[difficulty]; }
 
   // The tower. A battle counts as lost from its start, so that leaving it does not save the floor.
   void SetTower_Lose(int floor);

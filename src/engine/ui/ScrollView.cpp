@@ -39,6 +39,7 @@ void ScrollView::MoveTo(float value) {
 
 void ScrollView::SetOffset(float value) {
   ListLayout::ArrangeAll(content);
+  glide.Kill();
   velocity = 0;
   MoveTo(std::clamp(value, 0.f, MaxOffset()));
 }
@@ -53,9 +54,20 @@ void ScrollView::CentreOn(const Node& item) {
   SetOffset(offset - Along(middle - node.LocalRect().Centre()));
 }
 
-void ScrollView::OnWheel(float notches) { velocity -= notches * kWheelSpeed; }
+void ScrollView::GlideTo(const Node& item, float seconds) {
+  const float from = offset;
+  CentreOn(item);
+  glide = TweenValue(this, from, offset, seconds, [this](float value) { MoveTo(value); });
+  MoveTo(from);
+}
+
+void ScrollView::OnWheel(float notches) {
+  glide.Kill();
+  velocity -= notches * kWheelSpeed;
+}
 
 void ScrollView::OnPointerDown(Vec2 point) {
+  glide.Kill();
   held = true;
   velocity = 0;
   lastOffset = offset;

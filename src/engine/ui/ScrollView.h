@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Tween.h"
 #include "engine/ui/Control.h"
 
 namespace astrion {
@@ -21,6 +22,8 @@ class ScrollView : public Control {
   void SetOffset(float value);
   // Brings something in the content to the middle, or as near to it as the ends allow.
   void CentreOn(const Node& item);
+  // The same, over some time. Any other scrolling takes over from it.
+  void GlideTo(const Node& item, float seconds);
   void OnWheel(float notches);
   // The part of a movement, in the view's own units, that would scroll it.
   float Along(Vec2 movement) const { return axis == Axis::vertical ? movement.y : -movement.x; }
@@ -37,6 +40,7 @@ class ScrollView : public Control {
   float offset = 0, velocity = 0;
   bool held = false;
   float grip = 0, lastOffset = 0;
+  Tween glide;
 };
 
 }  // namespace astrion

@@ -40,6 +40,12 @@ Medallion AvatarMedallion(Node& parent, HeroType side, Place place) {
   return {node, avatar, Tag(node, side), lock};
 }
 
+Image& OpponentPortrait(Node& parent, Place place) {
+  const Medallion medallion = AvatarMedallion(parent, HeroType::enemy, place);
+  medallion.tag.node.SetActive(false);
+  return medallion.avatar;
+}
+
 Node& ChosenRing(Node& parent, Place place) {
   place.h = place.w;
   Node& ring = Group(parent, place);

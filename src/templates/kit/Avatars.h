@@ -18,6 +18,9 @@ struct Medallion {
 };
 Medallion AvatarMedallion(Node& parent, HeroType side, Place place);
 
+// An opponent's medallion with no tag. Returns the picture.
+Image& OpponentPortrait(Node& parent, Place place);
+
 // A pulsing ring that marks a medallion as chosen. Hidden at first.
 Node& ChosenRing(Node& parent, Place place);
 

@@ -1,9 +1,9 @@
 """The tower, in storeys that stack without a seam."""
 
-from svg import ENERGY, GOLD, INK, WHITE, glow, group, line, mix, path, rect, shade, shifted, star, write_sprite
+from svg import ENERGY, GOLD, INK, WHITE, ellipse, glow, group, line, mix, path, rect, shade, shifted, star, write_sprite
 
-from .figure import Figure, both_sides, resized
-from .palette import MARBLE, across, downward
+from .figure import Figure, both_sides, resized, write_centred
+from .palette import MARBLE, TONES, across, downward
 from .title import island, north_star
 
 WIDTH = 560
@@ -95,6 +95,13 @@ def foundation():
     return resized(island(), 0, 20, 2.58) + steps.done()
 
 
+def flag():
+    """A milestone's pennant, on a pole that stands on a floor's ledge."""
+    cloth = "M-42,-62 C-10,-72 16,-52 52,-62 L38,-32 L52,-2 C16,8 -10,-12 -42,-2Z"
+    figure = Figure(outline=6, inner_line=3).solid(cloth, TONES["red"].bottom)
+    return figure.tube("M-46,-66 L-46,66", GOLD, 7).solid(ellipse(-46, -70, 8), GOLD).done()
+
+
 def draw():
     floors = {
         "floor": storey(),
@@ -105,3 +112,4 @@ def draw():
         write_sprite(f"tower/{name}", WIDTH, STOREY, group(floor, WIDTH / 2))
     write_sprite("tower/roof", WIDTH, 360, group(roof(), WIDTH / 2, 360))
     write_sprite("tower/base", WIDTH, 360, group(foundation(), WIDTH / 2))
+    write_centred("tower/flag", 128, 172, flag())

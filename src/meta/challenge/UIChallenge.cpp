@@ -1,0 +1,33 @@
+#include "meta/challenge/UIChallenge.h"
+
+#include "core/glue/AdsManager.h"
+#include "core/progress/Records.h"
+#include "core/tutorial/TutManager.h"
+#include "core/ui/ScreenManager.h"
+
+namespace astrion {
+namespace {
+
+void LeaveFor(std::string_view screen) {
+  AdsManager::Instance->DestroyBanner();
+  ScreenManager::instance->ShowScreen(screen);
+}
+
+}  // namespace
+
+void UIChallenge::Init() {
+  BaseScreen::Init();
+  if (TutManager::CheckIsTut(TutState::tut_7_UnlockEndless)) {
+    TutManager::instance->UpdateTut(objButtonEndless, true);
+  } else if (TutManager::CheckIsTut(TutState::tut_8_UnlockTower)) {
+    TutManager::instance->UpdateTut(objButtonTower, true);
+  }
+}
+
+void UIChallenge::ButtonEndless() { LeaveFor(StrScreen::uiEndlessMode); }
+
+void UIChallenge::ButtonTower() { LeaveFor(StrScreen::uiTowerMode); }
+
+void UIChallenge::BtnBackClick() { LeaveFor(StrScreen::uiMainMenu); }
+
+}  // namespace astrion

@@ -1,0 +1,109 @@
+#include "core/looks/Looks.h"
+#include "core/tables/Roster.h"
+#include "engine/anim/Skeleton.h"
+#include "meta/challenge/UIChallenge.h"
+#include "meta/challenge/UIEndlessMode.h"
+#include "meta/story/AvatarStrip.h"
+#include "templates/Templates.h"
+#include "templates/kit/Avatars.h"
+#include "templates/kit/CurrencyBar.h"
+#include "templates/kit/Pedestal.h"
+#include "templates/kit/Register.h"
+#include "templates/screens/LobbyParts.h"
+
+namespace astrion {
+namespace {
+
+using namespace kit;
+
+struct Choice {
+  float x;
+  const char *title, *about, *card, *picture, *ribbon;
+};
+
+constexpr Choice kEndless{-380,
+                          "Endless",
+                          "Hold out against wave after wave.\nEvery kill pays.",
+                          "ui/card_purple",
+                          "challenge/endless",
+                          "ui/ribbon_purple"};
+constexpr Choice kTower{380,
+                        "Tower",
+                        "Climb floor by floor,\none guardian at a time.",
+                        "ui/card_blue",
+                        "challenge/tower",
+                        "ui/ribbon_blue"};
+
+Node& ChoiceCard(Node& root, const Choice& choice, Handler open) {
+  Node& card = Tappable(root, std::move(open), {choice.x, -56, 640, 780}).node;
+  Backing(card, choice.card).borderScale = 1.5f;
+  Rays(card, kWhite.WithAlpha(0.6f), {.y = 40, .w = 620});
+  Bob(Picture(card, choice.picture, {.y = 50, .w = 560}).node, 10, 4, choice.x > 0 ? 0.4f : 0);
+  Sparkles(card, {0, 20, 520, 420});
+  Ribbon(card, choice.title, {.y = -14, .w = 720, .anchor = kTop}, choice.ribbon);
+  Node& plate = Picture(card, "ui/glass", {0, 92, 590, 130, kBottom}).node;
+  Text(plate, choice.about, kCaption.Sized(34).Wrapped(), {.w = 560, .h = 110});
+  return card;
+}
+
+void BuildHub(Node& root, UIChallenge& hub) {
+  Backdrop(root, "backdrops/challenge");
+  hub.objButtonEndless = ChoiceCard(root, kEndless, HANDLER(hub, ButtonEndless));
+  hub.objButtonTower = ChoiceCard(root, kTower, HANDLER(hub, ButtonTower));
+  ScreenHeader(root, "Challenge", HANDLER(hub, BtnBackClick));
+  CurrencyBar(root);
+}
+
+// Nobody knows who will come through the portal, so they wait in shadow.
+void Horde(Node& root) {
+  struct Shadow {
+    int idEnemy;
+    Place place;
+    float depth;
+  };
+  constexpr Shadow kShadows[] = {
+      {14, {790, 210, 0, 270}, 0.35f}, {4, {420, 220, 0, 250}, 0.35f}, {5, {600, 120, 0, 380}, 0}};
+  Glow(root, Rgb(0xff5a8c, 0.7f), {600, 150, 900, 700});
+  for (const auto& [idEnemy, place, depth] : kShadows) {
+    Skeleton& figure = Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h);
+    figure.form = Form::flat;
+    figure.color = Mix(kInk, Rgb(0x7a3c9c), depth);
+  }
+}
+
+void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
+  lobby.isShowBanner = true;
+  Backdrop(root, "backdrops/endless");
+  lobby.leader = Pedestal(root, {-620, -20, 0, 400}).hero;
+  Horde(root);
+  Pulse(Picture(root, "hud/vs", {.y = -10, .w = 250}).node, 0.05f, 2);
+
+  PartyPanel(root, lobby, {-620, -350});
+  Node& foes = Picture(root, "ui/glass", {620, -350, 540, 330}).node;
+  Text(foes, "Opponents", kHeading.Sized(42), {.y = -44, .anchor = kTop});
+  lobby.itemAvatarEndlessMode_Enemy =
+      AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 16, 470, 140});
+  Text(foes, "At random, and stronger with every wave", kNote.Sized(28), {0, 52, 500, 70, kBottom});
+
+  Node& tickets = Picture(root, "ui/pill", {-40, -190, 260, 72}).node;
+  Picture(tickets, "icons/ticket", {.x = 14, .w = 100, .anchor = kLeft});
+  lobby.txtTimesPlayEndlessMode = Text(tickets, "", kValue, {.x = 20, .w = 150});
+  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {150, -190, 90});
+  PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -430, 520, 170});
+
+  const auto powerUp = TextButton(root, "Power +20%", Tone::purple, HANDLER(lobby, ButtonWatchVideoToFight),
+                                  {0, -290, 420, 104}, "icons/video");
+  lobby.btnBuffPower = powerUp.button;
+
+  ScreenHeader(root, "Endless", HANDLER(lobby, ButtonBack));
+  CurrencyBar(root);
+}
+
+}  // namespace
+
+void RegisterChallenges() {
+  RegisterScreen(BuildHub);
+  RegisterScreen(BuildEndlessLobby);
+}
+
+}  // namespace astrion
