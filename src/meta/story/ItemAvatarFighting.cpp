@@ -37,6 +37,7 @@ void ItemAvatarFighting::OnDisable() {
 
 void ItemSelectHero::LoadData(int i, int idHero, int& damage, int& hp, int& mp) {
   ShowPartySlot(i, idHero, *imgIcon, *txtID, *objLock);
+  objVacant->SetActive(idHero < 0);
   isLock = idHero <= kLockedSlot;
   OnSelectHero();
   if (idHero < 0) return;

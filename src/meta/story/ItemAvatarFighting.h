@@ -39,6 +39,7 @@ class ItemSelectHero : public Component {
   Ref<Label> txtID;
   Ref<Image> imgIcon;
   Ref<Node> objLock, objSelect;
+  Ref<Node> objVacant;  // stands in for a hero
   Ref<ItemAvatarFighting> item;
   int id = 0;
 

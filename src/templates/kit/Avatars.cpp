@@ -6,7 +6,7 @@ namespace astrion::kit {
 namespace {
 
 // The share of a ring's width that its opening takes, and a little more to tuck the portrait under it.
-constexpr float kOpening = 0.8f;
+constexpr float kOpening = 0.86f;
 
 Label& Tag(Node& medallion, HeroType side) {
   const float height = std::clamp(medallion.size.x * 0.27f, 38.f, 52.f);
@@ -26,13 +26,16 @@ Medallion AvatarMedallion(Node& parent, HeroType side, Place place) {
   const bool isPlayer = side == HeroType::player;
   place.h = place.w;
   Node& node = Group(parent, place);
-  Backing(node, isPlayer ? "hud/portrait_player" : "hud/portrait_enemy");
+  Backing(node, "hud/portrait_waiting");
 
-  Node& lock = Backing(node, "hud/portrait_waiting").node;
+  Node& lock = Cover(node);
   Picture(lock, "icons/lock", {.w = place.w * 0.46f});
   lock.SetActive(false);
 
-  Image& avatar = Picture(node, isPlayer ? "ui/elip_avt" : "ui/unknown_avt", {.w = place.w * kOpening});
+  // The coloured disc shares the avatar's node, so that it goes dark when nobody is there.
+  Image& disc =
+      Picture(node, isPlayer ? "hud/portrait_player" : "hud/portrait_enemy", {.w = place.w * kOpening});
+  auto& avatar = disc.node.Add<Image>(Sprite::Load(isPlayer ? "ui/elip_avt" : "ui/unknown_avt"));
   avatar.fit = Image::Fit::disc;
   if (!isPlayer) avatar.node.scale.x = -1;  // to face the party
 

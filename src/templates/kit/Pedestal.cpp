@@ -25,6 +25,13 @@ HeroStand Pedestal(Node& parent, Place place, std::string_view sprite) {
   return {stand, HeroFigure(stand, {.y = height * 0.05f, .h = height}), light};
 }
 
+void AddShadow(Node& parent, int idHero, float height, Color color) {
+  Skeleton& shadow = HeroFigure(parent, {.y = -height * 0.42f, .h = height});
+  shadow.form = Form::flat;
+  shadow.color = color;
+  ShowHero(shadow, idHero);
+}
+
 void Sparkles(Node& parent, Place place, float perSecond) {
   Group(parent, place)
       .Add<Particles>(ParticleSettings{.sprite = Sprite::Load("ui/sparkle"),

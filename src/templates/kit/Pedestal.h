@@ -19,6 +19,9 @@ struct HeroStand {
 // about 0.7 of that across, and hangs 0.4 of it below the place.
 HeroStand Pedestal(Node& parent, Place place, std::string_view sprite = "ui/pedestal");
 
+// The silhouette of someone who might stand on a vacant pedestal, about the middle of the parent.
+void AddShadow(Node& parent, int idHero, float height, Color color = Rgb(0x5f5cb4));
+
 // Stars that twinkle and drift upward over the place.
 void Sparkles(Node& parent, Place place, float perSecond = 4);
 

@@ -19,12 +19,12 @@ constexpr float kStageX = 40;
 constexpr float kButtonWidth = 420;
 
 HeroSpotlight& AddSpotlight(Node& root) {
-  Node& stage = Group(root, {.x = kStageX, .y = 130});
+  Node& stage = Group(root, {.x = kStageX, .y = 70});
   auto& spotlight = stage.Add<HeroSpotlight>();
   Image& halo = Glow(stage, kWhite.WithAlpha(0.55f), {.y = 20, .w = 1000});
   halo.additive = true;
   spotlight.lights = {halo, Rays(stage, kWhite.WithAlpha(0.4f), {.y = 20, .w = 1150})};
-  spotlight.figure = Pedestal(stage, {0, -250, 460, 480}).hero;
+  spotlight.figure = Pedestal(stage, {0, -240, 440, 450}).hero;
 
   spotlight.sparks = Group(stage, {}).Add<Particles>(ParticleSettings{.sprite = Sprite::Load("ui/sparkle"),
                                                                       .burst = 36,
@@ -49,10 +49,12 @@ ItemSlot& AddSlot(Node& parent, Place place) {
   const Medallion medallion = AvatarMedallion(node, HeroType::player, whole);
   slot.imgAvatar = medallion.avatar;
   slot.txtPlayerID = medallion.tag;
-  Picture(medallion.node, "ui/elip_avt", {.w = medallion.avatar.node.size.x}).fit = Image::Fit::disc;
-  medallion.node.Child(medallion.node.ChildCount() - 1).SetSiblingIndex(1);
 
-  slot.objUnlockedSlot = Tappable(node, HANDLER(slot, ButtonClick_Unlocked).NumberedBy(slot.id), whole).node;
+  // The open slot's plus lies beneath the avatar, which covers it.
+  UIButton& open = Tappable(medallion.node, HANDLER(slot, ButtonClick_Unlocked).NumberedBy(slot.id), whole);
+  Picture(open.node, "icons/plus", {.w = place.w * 0.4f});
+  open.node.SetSiblingIndex(1);
+  slot.objUnlockedSlot = open.node;
   medallion.lock.Add<UIButton_NotAnim>().onClick = HANDLER(slot, ButtonClick_NotUnlock).NumberedBy(slot.id);
   slot.objNotUnlockSlot = medallion.lock;
   return slot;
@@ -62,18 +64,18 @@ ItemSlot& AddSlot(Node& parent, Place place) {
 void AddPartyBar(Node& root, UIHero& screen) {
   Node& bar = Picture(root, "ui/glass", {kStageX, 114, 760, 188, kBottom}).node;
   for (int slot = 0; slot < 3; ++slot)
-    screen.itemSlots[slot] = AddSlot(bar, {.x = 92 + 150.f * slot, .y = 8, .w = 132, .anchor = kLeft});
+    screen.itemSlots[slot] = AddSlot(bar, {.x = 84 + 138.f * slot, .y = 8, .w = 124, .anchor = kLeft});
 
-  Node& party = Group(bar, {.x = -150, .anchor = kRight});
+  Node& party = Group(bar, {.x = -176, .anchor = kRight});
   screen.objTabAnimHeroBought = party;
   Glow(party, kEnergy.WithAlpha(0.5f), {0, -60, 300, 70});
   screen.animHeroOnSlot = party.Add<AnimHeroInSlot_ShopHero>();
-  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = -76, .y = -50, .h = 130});
-  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = 76, .y = -50, .h = 130});
-  screen.animHeroOnSlot->animHeroBought[0] = HeroFigure(party, {.y = -68, .h = 150});
+  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = -92, .y = -58, .h = 112});
+  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = 92, .y = -58, .h = 112});
+  screen.animHeroOnSlot->animHeroBought[0] = HeroFigure(party, {.y = -70, .h = 132});
 
   screen.objTabAnimHeroNotBuy =
-      Text(bar, "Unlock this hero to add to your party", kNote.Sized(30), {-150, 2, 250, 140, kRight}).node;
+      Text(bar, "Unlock this hero to add to your party", kNote.Sized(30), {-164, 2, 280, 140, kRight}).node;
 }
 
 LabelledButton PriceButton(Node& column, Tone tone, std::string_view icon, Handler handler) {
@@ -104,7 +106,7 @@ void AddOwnedOptions(Node& details, UIHero& screen) {
   screen.objButtonSelect =
       TextButton(panel, "Select", Tone::gold, HANDLER(screen, ButtonSelect), foot, "icons/check").node;
   screen.objButtonUnselect =
-      TextButton(panel, "Unselect", Tone::red, HANDLER(screen, ButtonUnselect), foot).node;
+      TextButton(panel, "Unselect", Tone::neutral, HANDLER(screen, ButtonUnselect), foot).node;
 }
 
 void AddPurchaseOptions(Node& details, UIHero& screen) {

@@ -12,14 +12,6 @@ namespace {
 
 using namespace kit;
 
-// Someone who might stand on a pedestal that is vacant.
-void AddShadow(Node& parent, int idHero, float height) {
-  Skeleton& shadow = HeroFigure(parent, {.y = -height * 0.42f, .h = height});
-  shadow.form = Form::flat;
-  shadow.color = Rgb(0x5f5cb4);
-  ShowHero(shadow, idHero);
-}
-
 void AddSlot(AnimHeroInSlot_Main& party, int id, Place place) {
   const bool isLeader = id == 0;
   const HeroStand stand = Pedestal(party.node, place, isLeader ? "ui/pedestal" : "ui/pedestal_small");

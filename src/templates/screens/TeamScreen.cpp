@@ -24,11 +24,15 @@ ItemSelectHero& AddSlot(ItemAvatarFighting& bar, AnimHeroInSlot_ShopHero& party,
   icon.id = slot;
   node.Add<UIButton_NotAnim>().onClick = HANDLER(icon, OnClick).NumberedBy(icon.id);
 
-  const HeroStand stand = Pedestal(node, {0, -110, 350, 340});
+  const HeroStand stand = Pedestal(node, {0, -116, 340, 325});
   party.animHeroBought[slot] = stand.hero;
   icon.objSelect = stand.light;
   Rays(stand.light, kWhite.WithAlpha(0.55f), {.y = 190, .w = 720});
   ChosenRing(stand.light, {.y = -140, .w = 150}).SetActive(true);
+
+  constexpr int kShadows[] = {0, 2, 19};
+  icon.objVacant = Group(node, {.y = 50});
+  AddShadow(*icon.objVacant, kShadows[slot], 280, Rgb(0x33409c));
 
   const Medallion medallion = AvatarMedallion(node, HeroType::player, {.y = -250, .w = 150});
   icon.imgIcon = medallion.avatar;
