@@ -1,3 +1,5 @@
+#include "core/looks/Looks.h"
+#include "core/tables/Roster.h"
 #include "core/ui/Layers.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/scene/Scenes.h"
@@ -9,7 +11,13 @@
 namespace astrion {
 namespace {
 
+// Reading every hero's costume is the slowest part of opening a hero list, so it is done while loading.
+void ReadPortraits() {
+  for (const char* hero : Roster::heroes) Looks::Portrait(hero);
+}
+
 void BuildMain(Node& scene) {
+  ReadPortraits();
   auto& screens = AddLayer(scene, Layers::kScreens).Add<ScreenManager>();
 
   Node& layer = AddLayer(scene, Layers::kTransition);
