@@ -28,7 +28,7 @@ void Twinkle(Node& parent, Place place, float period) {
 
 Node& TodaysCard(Node& cell) {
   Node& today = Cover(cell);
-  Pulse(Glow(today, Rgb(0xffa51c), {0, 0, 700, 640}).node, 0.06f, 1.4f);
+  Pulse(Glow(today, Rgb(0xffa51c), {0, 0, 620, 570}).node, 0.06f, 1.4f);
   Picture(today, "ui/frame", {0, 2, kCellSize.x + 14, kCellSize.y + 10}).color = kPaleGold;
   DayCard(today, "ui/card_gold", Rgb(0xff8f24));
   Node& window = Cover(today).Stretch(8, 62, 8, 14);
@@ -43,7 +43,7 @@ Node& TodaysCard(Node& cell) {
 // The hero rises out of the card, from the waist up.
 void HeroOnCard(Node& cell, ItemDailyGift& item) {
   item.objHero = Cover(cell);
-  Node& window = Cover(*item.objHero).Stretch(6, 60, 6, 12);
+  Node& window = Cover(*item.objHero).Stretch(6, 60, 6, 44);
   window.Add<Clip>();
   item.objPowerup = Group(window, {.y = 10});
   Glow(*item.objPowerup, kWhite.WithAlpha(0.7f), {.w = 320});
@@ -52,7 +52,7 @@ void HeroOnCard(Node& cell, ItemDailyGift& item) {
   Rays(item.power_up->Child(0), kEnergy, {.w = 400});
   Pulse(*item.power_up, 0.15f, 0.3f);
 
-  Node& stand = Group(window, {-6, -62});
+  Node& stand = Group(window, {-6, -80});
   stand.scale.x = -1;
   item.skeleton = Looks::AddPuppet(stand, {}, 290);
 
@@ -63,7 +63,7 @@ void HeroOnCard(Node& cell, ItemDailyGift& item) {
 }
 
 ItemDailyGift& DayCell(Node& dialog, int row) {
-  const Vec2 place = Vec2{row % kColumns - 1, -(row / kColumns)} * kCellPitch + Vec2{0, 104};
+  const Vec2 place = Vec2{row % kColumns - 1, -(row / kColumns)} * kCellPitch + Vec2{0, 112};
   Node& cell = Group(dialog, {place.x, place.y, kCellSize.x, kCellSize.y});
   auto& item = cell.Add<ItemDailyGift>();
   const bool isHeroDay = IsHeroDay(row);
@@ -96,10 +96,10 @@ ItemDailyGift& DayCell(Node& dialog, int row) {
 void BuildPopupDailyGift(Node& root, PopupDailyGift& popup) {
   Node& dialog = Dialog(root, popup, "Daily Gift", {1240, 860});
   dialog.position.y = -52;
-  Node& crown = Picture(dialog, "products/gift", {.y = 92, .w = 150, .anchor = kTop}).node;
+  Node& crown = Picture(dialog, "products/gift", {.y = 88, .w = 140, .anchor = kTop}).node;
   crown.SetSiblingIndex(dialog.ChildCount() - 2);  // behind the ribbon
   Text(dialog, "Come back every day for a greater gift!", kBody.Sized(28),
-       {.y = -132, .w = 900, .anchor = kTop});
+       {.y = -126, .w = 900, .anchor = kTop});
 
   for (int row = 0; row < Data::dailyGiftDays; ++row) popup.itemDailyGifts.emplace_back(DayCell(dialog, row));
   popup.objButtonDay1 = popup.itemDailyGifts.front()->objClaim;

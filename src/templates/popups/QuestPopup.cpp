@@ -36,7 +36,7 @@ ItemQuest& QuestRow(Node& list, const std::string& emblem) {
   item.objReceived = Picture(row, "icons/check", button).node;
 
   Picture(row, "quests/" + emblem, {80, 2, 116, 116, kLeft});
-  item.txtName = Text(row, "", kHeading.Sized(40).Left(), {376, 28, 440, 0, kLeft});
+  item.txtName = Text(row, "", kValue.Left(), {376, 28, 440, 0, kLeft});
   item.txtDes = Text(row, "", kCaption.Sized(30).Left(), {376, -24, 440, 44, kLeft});
   item.imgProgress = Bar(row, Tone::green, {90, 2, 250, 60});
   item.txtTimes = Text(*item.imgProgress->node.Parent(), "", kCaption, {.y = 1});

@@ -81,10 +81,10 @@ void BuildPopupSpin(Node& root, PopupSpin& popup) {
   auto& buttons = root.Add<SpinRewardController>();
   popup._SpinReward = buttons;
   buttons._PopupSpin = popup;
-  buttons.spin = Wheel(stage, popup, {-410, 30});
+  buttons.spin = Wheel(stage, popup, {-440, 30});
 
-  Node& dialog = Dialog(stage, popup, "Lucky Wheel", {760, 780});
-  dialog.position = {450, -30};
+  Node& dialog = Dialog(stage, popup, "Lucky Wheel", {820, 780});
+  dialog.position = {440, -30};
   popup.bgScale = stage;
   popup.objButtonClose = CloseButton(dialog, HANDLER(popup, ButtonClose)).node;
   Rays(dialog, kWhite, {.y = 160, .w = 340});
