@@ -73,5 +73,28 @@ TEST_F(Quests, AnAchievementPaysThePrizeThatItsRowShows) {
   EXPECT_EQ(PopupQuest::instance->questState, QuestState::dailyQuest);
 }
 
+TEST_F(Quests, GoLeadsToWhereTheGoalIsAdvanced) {
+  const struct {
+    bool isAchievement;
+    std::vector<int> rows;
+    std::string place;
+  } kCases[] = {
+      {false, {0, 1}, "UISelectLevel"},      {false, {3}, "UIHero"},         {false, {4}, "PopupSpin"},
+      {false, {5}, "UIEndlessMode"},         {false, {6}, "UITowerMode"},    {false, {7}, "UIMainMenu"},
+      {true, {0, 1, 7, 8}, "UISelectLevel"}, {true, {3, 4, 5, 6}, "UIHero"}, {true, {9, 10}, "PopupSetting"},
+      {true, {11}, "UIEndlessMode"},         {true, {12}, "UITowerMode"},
+  };
+  for (const auto& [isAchievement, rows, place] : kCases) {
+    for (const int row : rows) {
+      Open();
+      if (isAchievement) Tap("PopupQuest.ButtonAchievement");
+      Tap(Go(row));
+      Step(1);
+      const View view = Look();
+      EXPECT_EQ(view.popups.empty() ? view.screen : view.popups.front(), place) << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace astrion

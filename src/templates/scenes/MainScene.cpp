@@ -1,6 +1,7 @@
 #include "core/looks/Looks.h"
 #include "core/tables/Roster.h"
 #include "core/ui/Layers.h"
+#include "core/ui/PopupManager.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,8 @@ void BuildMain(Node& scene) {
   screens.bGTransitionScreen = layer.Add<BGTransitionScreen>();
 
   AddOverlays(scene);
+  // Made with the scene, so that the wheel's large pictures are rasterised while it loads.
+  kit::OnShown(scene.AddChild(), [] { PopupManager::instance->CreatePopup("PopupSpin"); });
 }
 
 }  // namespace
