@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/tables/Reward.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Ease.h"
+
+// What the popups at the end of a match have in common.
+namespace astrion {
+
+class Image;
+class Label;
+
+// The places where a result's rewards are shown.
+class RewardRows {
+ public:
+  struct Row {
+    Ref<Node> objReward;
+    Ref<Image> imgReward;
+    Ref<Label> txtReward;
+  };
+
+  // Shows as many as there are rows for, and grants those.
+  void ShowAndGrant(std::span<const Reward> list);
+  // Shows each amount with so many times itself added. Granting that is up to the caller.
+  void ShowWithExtra(int extra) const;
+
+  std::vector<Row> rows;
+
+ private:
+  std::vector<Reward> rewards;
+};
+
+// Activates a node and grows it from nothing.
+void PopIn(Node& node, Ease ease = Ease::OutBack);
+// Runs a button's way out of the battle, and takes the banner down.
+void LeaveBy(const Action& way);
+void GoToHeroScreen();
+
+// Reports gold or gems as won in a match; other products are not reported.
+void LogWinnings(Reward reward);
+// Asks for a rating after every second win, from the fifth level on, until one is given.
+void AskForRatingIfDue(int firstLevel);
+
+}  // namespace astrion

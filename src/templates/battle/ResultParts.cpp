@@ -1,0 +1,82 @@
+#include "templates/battle/ResultParts.h"
+
+#include "battle/fighter/HeroControl.h"
+#include "battle/match/GameManager.h"
+#include "battle/popups/ResultPopup.h"
+#include "core/looks/Looks.h"
+#include "core/tables/Roster.h"
+#include "core/ui/BasePopup.h"
+#include "engine/ui/Canvas.h"
+
+namespace astrion::result {
+namespace {
+
+constexpr float kWingX = 700;  // of the hero and the offer
+
+Color LightOf(Mood mood) { return mood == Mood::win ? kit::kGold : Rgb(0x9a86ff); }
+
+Node& Hidden(Node& node) {
+  node.SetActive(false);
+  return node;
+}
+
+}  // namespace
+
+Node& Sheet(Node& root, BasePopup& popup, Mood mood) {
+  Node& sheet = kit::Group(root, {0, 0, Canvas::kReference.x, Canvas::kReference.y});
+  popup.bgScale = sheet;
+  popup.isShowBanner = true;
+  kit::Glow(sheet, mood == Mood::win ? Rgb(0x3a5cf0, 0.9f) : Rgb(0x7a2470, 0.8f), {0, 60, 3400, 2300});
+  return sheet;
+}
+
+Node& Title(Node& sheet, std::string text, Mood mood) {
+  const bool isWin = mood == Mood::win;
+  Node& title = kit::Group(sheet, {.y = 480, .anchor = kit::kTop});
+  if (isWin) kit::Rays(title, kit::kGold.WithAlpha(0.45f), {0, 20, 1000, 1000}).additive = true;
+  kit::Glow(title, LightOf(mood).WithAlpha(0.5f), {0, 40, 900, 600}).additive = true;
+  kit::Picture(title, isWin ? "hud/win_emblem" : "hud/lose_emblem", {.y = 70, .w = 490});
+  kit::Ribbon(title, std::move(text), {.y = -100, .w = 800}, isWin ? "ui/ribbon" : "ui/ribbon_purple");
+  return title;
+}
+
+const char* PlayerLook() {
+  const GameManager* game = GameManager::instance;
+  return Roster::heroes.at(game && game->_Player ? game->_Player->idHero : 0);
+}
+
+void Hero(Node& sheet, Mood mood) {
+  Node& stand = kit::Group(sheet, {-kWingX, -30});
+  kit::Glow(stand, LightOf(mood).WithAlpha(0.45f), {0, 60, 700, 800}).additive = true;
+  kit::Picture(stand, "ui/pedestal", {.y = -270, .w = 380});
+  Node& puppet = kit::Group(stand, {.y = 50});
+  puppet.scale.x = -1;
+  Skeleton& skeleton = Looks::AddPuppet(puppet, PlayerLook(), 430);
+  if (mood == Mood::lose) skeleton.color = Rgb(0xb4acdc);
+  kit::Bob(stand, 8, 4);
+}
+
+Node& Rewards(Node& sheet, RewardRows& rows, int count, kit::Place place) {
+  place.h = 200;
+  Node& line = kit::Row(sheet, place, 22);
+  for (int i = 0; i < count; ++i) {
+    Node& card = kit::Picture(line, i == 0 ? "ui/card_gold" : "ui/card_blue", {.w = 180, .h = 190}).node;
+    Image& icon = kit::Picture(card, "", {0, 20, 136, 136});
+    rows.rows.push_back({card, icon, kit::Text(card, "", kit::kValue, {.y = -60})});
+  }
+  return Hidden(line);
+}
+
+Offer VideoOffer(Node& sheet, std::string_view picture, std::string text, Handler watch) {
+  Node& card = kit::Picture(sheet, "ui/card_purple", {kWingX, -70, 380, 500}).node;
+  kit::Rays(card, kWhite.WithAlpha(0.55f), {0, 115, 360, 360});
+  kit::Pulse(kit::Picture(card, picture, {.y = 120, .w = 220}).node, 0.06f, 1.2f);
+  Label& label = kit::Text(card, std::move(text), kit::kValue.Sized(36).Wrapped(), {0, -42, 330, 100});
+  kit::TextButton(card, "Watch", kit::Tone::green, std::move(watch), {0, 84, 310, 116, kit::kBottom},
+                  "icons/video");
+  return {Hidden(card), label};
+}
+
+Node& ButtonRow(Node& sheet) { return Hidden(kit::Row(sheet, {0, 92, 0, 130, kit::kBottom}, 28)); }
+
+}  // namespace astrion::result
