@@ -20,6 +20,7 @@ void RegisterTemplates() {
   RegisterHeroScreen();
   RegisterTeamScreen();
   RegisterPartyPopups();
+  RegisterBattlePopups();
   RegisterPopupMasks();
   RegisterSystemPopups();
   RegisterTutorialPopup();

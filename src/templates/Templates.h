@@ -23,6 +23,7 @@ void RegisterEnemies();
 void RegisterHeroScreen();
 void RegisterTeamScreen();
 void RegisterPartyPopups();
+void RegisterBattlePopups();
 void RegisterPopupMasks();
 void RegisterSystemPopups();
 void RegisterTutorialPopup();

@@ -7,6 +7,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "playtest/Battles.h"
 #include "playtest/Driver.h"
 #include "playtest/View.h"
 #include "playtest/Words.h"
@@ -42,7 +43,7 @@ void Look(Call& call) {
   for (const auto& [text, rect, overflows] : view.labels) {
     answer["labels"].push_back({{"text", text}, {"rect", ToJson(rect)}, {"overflows", overflows}});
   }
-  answer["match"] = nullptr;
+  answer["match"] = Battles::Describe();
 }
 
 void ListPrefs(Call& call) {
@@ -102,6 +103,8 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
        c.driver.SetFocus(c.words.Choice({"off", "on"}) == 1);
      }},
     {"ads", SetAds},
+    {"battle", [](Call& c) { Battles::Enter(c.driver, c.words); }},
+    {"bot", [](Call& c) { c.driver.SetBot(c.words.Choice({"off", "on"}) == 1); }},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };

@@ -44,7 +44,8 @@ Driver::Driver(const DriverSettings& settings)
       engine({.dataFolder = settings.saveDir,
               .seed = settings.seed,
               .clock = &clock,
-              .screenSize = settings.size}) {
+              .screenSize = settings.size}),
+      bot(~settings.seed) {
   ListenForEvents();
   SetAds(LocalAds::Behaviour::reward);
   StartGame({.prefs = settings.prefs});
@@ -55,6 +56,7 @@ Driver::~Driver() = default;
 void Driver::Frame() {
   if (IsQuitRequested()) return;
   beforeFrame.Emit();
+  if (isBotOn) bot.Play();
   // A step is no whole number of ticks; counting from the first frame keeps sixty of them a second exactly.
   const auto ticksAt = [](std::int64_t frame) {
     return frame * DateTime::kTicksPerSecond / Time::kStepsPerSecond;
@@ -66,6 +68,11 @@ void Driver::Frame() {
 
 void Driver::Step(double seconds) {
   for (auto left = std::llround(seconds * Time::kStepsPerSecond); left > 0; --left) Frame();
+}
+
+void Driver::SetBot(bool isOn) {
+  isBotOn = isOn;
+  if (!isOn) bot.LetGo();
 }
 
 void Driver::Press(const std::string& control) {

@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "services/local/LocalAds.h"
+#include "playtest/Bot.h"
 
 namespace astrion {
 
@@ -42,6 +43,8 @@ class Driver : public Object {
   void Step(double seconds);
   // Emitted before every frame, for players that are programs.
   Signal<> beforeFrame;
+  // Has the bot fight every match from now on, or no longer.
+  void SetBot(bool isOn);
 
   // Controls go by "Class.Handler#N". Pressing scrolls a list as far as needed, and refuses a control
   // that is absent, hidden or covered. Neither half runs a frame; a tap runs one after each.
@@ -73,6 +76,8 @@ class Driver : public Object {
   ManualClock clock;
   Engine engine;
   std::unique_ptr<Window> window;
+  Bot bot;
+  bool isBotOn = false;
   std::int64_t frames = 0;
   std::map<std::string, Finger> held;
   int nextFinger = 1 << 20;  // clear of the ids that scripts give raw pointers
