@@ -22,8 +22,11 @@ class BattleCamera : public BattleTest {
 };
 
 TEST_F(BattleCamera, KeepsBothFightersWholeAndFromUnderTheBars) {
-  const std::pair<Vec2, Vec2> kPlaces[] = {
-      {{-7, 0}, {7, 8}}, {{7, 8}, {-7, 0}}, {{28, 18}, {14, 10}}, {{-28, -8}, {-14, 0}}, {{28, 18}, {27, 18}}};
+  const std::pair<Vec2, Vec2> kPlaces[] = {{{-7, 0}, {7, 8}},
+                                           {{7, 8}, {-7, 0}},
+                                           {{28, 18}, {14, 10}},
+                                           {{-28, -8}, {-14, 0}},
+                                           {{28, 18}, {27, 18}}};
   constexpr float kHalfFighter = 1.5f, kBars = 1.8f;
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
@@ -32,7 +35,8 @@ TEST_F(BattleCamera, KeepsBothFightersWholeAndFromUnderTheBars) {
       Stand(player, enemy);
       Rect clear = Camera::main->View();
       clear = {clear.min + kHalfFighter, clear.max - Vec2{kHalfFighter, kHalfFighter + kBars}};
-      EXPECT_TRUE(clear.Contains(player) && clear.Contains(enemy)) << player.x << " " << enemy.x << " " << size.x;
+      EXPECT_TRUE(clear.Contains(player) && clear.Contains(enemy))
+          << player.x << " " << enemy.x << " " << size.x;
     }
   }
 }

@@ -36,7 +36,7 @@ class StoryMatch : public BattleTest {
       ASSERT_LE(Match().gameState, StoryModeState::lose);
     }
     EXPECT_EQ(Look().popups, std::vector{popup});
-    EXPECT_EQ(std::ranges::count(TakeEvents("sound"), "ko"), 1);
+    EXPECT_EQ(std::ranges::count(TakeEvents("sound"), "KO"), 1);
   }
 };
 
@@ -78,7 +78,8 @@ TEST_F(StoryMatch, AFirstWinStoresItsStarsRewardsAndHero) {
   const SavedGame after = Saved();
   EXPECT_EQ(after.easyLevel, 3);
   EXPECT_EQ(after.Stars(ModeState::easy, 2), 3);
-  EXPECT_EQ(after.hpItem + after.manaItem + after.beanItem, before.hpItem + before.manaItem + before.beanItem + 1);
+  EXPECT_EQ(after.hpItem + after.manaItem + after.beanItem,
+            before.hpItem + before.manaItem + before.beanItem + 1);
   EXPECT_TRUE(DataManager::instance->CheckHeroUnlocked(19));
 
   const int gold = after.gold - before.gold, gems = after.gem - before.gem;
@@ -89,7 +90,8 @@ TEST_F(StoryMatch, AFirstWinStoresItsStarsRewardsAndHero) {
   Tap("PopupWin.ButtonWatchVideo");
   Step(0.5);
   const int multiplied = Saved().gold - before.gold;
-  EXPECT_TRUE(multiplied > gold && multiplied % gold == 0 && Look().HasText("x" + std::to_string(multiplied)));
+  EXPECT_TRUE(multiplied > gold && multiplied % gold == 0 &&
+              Look().HasText("x" + std::to_string(multiplied)));
   EXPECT_FALSE(CanTap("PopupWin.ButtonWatchVideo"));
 }
 
@@ -134,7 +136,7 @@ TEST_F(StoryMatch, TheCountdownStandsStillWhileTheRevivalVideoIsUp) {
   Tap("PopupRevival.RevivalByVideo");
   Step(10);
   EXPECT_FALSE(Match().isGameOver);
-  Tap("AD_CLOSE");
+  Tap("AdOverlay.ButtonClose");
   WaitForState(StoryModeState::playing);
   for (const auto& slot : Match().heroState_Player) EXPECT_EQ(slot.CanFight(), slot.id == Player().idHero);
 }
@@ -209,8 +211,10 @@ TEST_F(StoryMatch, ALossCostsAStepOfTheStreakUnlessAVideoIsWatchedOut) {
     const char *ads, *choice;
     int after;
   } kCases[] = {
-      {3, 6, "reward", "PopupLose.OnNoThanks", 2},    {3, 6, "reward", "PopupLose.OnRewardVideo", 3},
-      {5, 3, "reward", "PopupLose.OnRewardVideo", 5}, {3, 3, "skip", "PopupLose.OnRewardVideo", 2},
+      {3, 6, "reward", "PopupLose.OnNoThanks", 2},
+      {3, 6, "reward", "PopupLose.OnRewardVideo", 3},
+      {5, 3, "reward", "PopupLose.OnRewardVideo", 5},
+      {3, 3, "skip", "PopupLose.OnRewardVideo", 2},
       {0, 3, "reward", nullptr, 0},
   };
   for (const auto& [before, wait, ads, choice, after] : kCases) {

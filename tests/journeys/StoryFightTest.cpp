@@ -85,7 +85,8 @@ TEST_F(StoryFight, SeededBotFightsEndWithNobodyStuckAndTimeNeverFrozen) {
 
     Spell<float> timeScale;
     Spell<HeroState> states[2];
-    for (int frame = 0; Match().gameState != StoryModeState::win && Match().gameState != StoryModeState::lose; ++frame) {
+    for (int frame = 0; Match().gameState != StoryModeState::win && Match().gameState != StoryModeState::lose;
+         ++frame) {
       ASSERT_LT(frame, 400 * Time::kStepsPerSecond);
       driver->Frame();
       ASSERT_FALSE(timeScale.SecondsAt(Time::Scale()) > 4 && Time::Scale() == 0);

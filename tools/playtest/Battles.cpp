@@ -24,10 +24,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kMatchStates[] = {"intro",     "startFight", "playing", "pause",        "delayWin",
                                         "delayLose", "win",        "lose",    "delayRevival", "revival"};
-constexpr const char* kHeroStates[] = {
-    "intro",   "idle",    "moveForward",     "moveBack",     "atk_1", "atk_2",         "atk_3",   "endAtk",
-    "resumeAtk", "hit_0", "hit_1", "hit_2", "skill_1_power", "skill_2", "skill_3",
-    "skill_4", "skill_5", "skill_6_defence", "skill_7_dash", "die"};
+constexpr const char* kHeroStates[] = {"intro",   "idle",    "moveForward",     "moveBack",     "atk_1",
+                                       "atk_2",   "atk_3",   "endAtk",          "resumeAtk",    "hit_0",
+                                       "hit_1",   "hit_2",   "skill_1_power",   "skill_2",      "skill_3",
+                                       "skill_4", "skill_5", "skill_6_defence", "skill_7_dash", "die"};
 static_assert(std::size(kMatchStates) == IndexOf(StoryModeState::revival) + 1);
 static_assert(std::size(kHeroStates) == IndexOf(HeroState::die) + 1);
 

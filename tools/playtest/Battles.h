@@ -11,7 +11,8 @@ namespace astrion {
 class Driver;
 class Words;
 
-// Short cuts into a battle with the saved party, by way of the loading scene. Each returns in its first frame.
+// Short cuts into a battle with the saved party, by way of the loading scene. Each returns in its first
+// frame.
 namespace Battles {
 
 // `enemies`, when given, replace the level's opponents for this one match.

@@ -104,7 +104,10 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
      }},
     {"ads", SetAds},
     {"battle", [](Call& c) { Battles::Enter(c.driver, c.words); }},
-    {"bot", [](Call& c) { c.driver.SetBot(c.words.Choice({"off", "on"}) == 1); }},
+    {"bot",
+     [](Call& c) {
+       c.driver.SetBot(c.words.Choice({"off", "on"}) == 1);
+     }},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };

@@ -7,8 +7,8 @@
 #include "engine/base/Signal.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/DateTime.h"
-#include "services/local/LocalAds.h"
 #include "playtest/Bot.h"
+#include "services/local/LocalAds.h"
 
 namespace astrion {
 

@@ -6,6 +6,7 @@
 #include "battle/input/MyButton.h"
 #include "battle/match/GameManager.h"
 #include "battle/popups/PopupPause.h"
+#include "core/audio/AudioManager.h"
 #include "core/tables/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -99,7 +100,7 @@ void GameOutput::ShowBgSlow(bool value) { bgSlow->SetActive(value); }
 
 void GameOutput::ShowBGKO() {
   bgKO->SetActive(true);
-  // WIRE: PlaySound(ko)
+  AudioManager::instance->PlaySound(SoundState::ko);
 }
 
 void GameOutput::ShowBGDarkWinLose(float seconds) {

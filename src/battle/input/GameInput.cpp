@@ -114,7 +114,8 @@ void GameInput::OnDisable() {
 
 void GameInput::TutAction(TutState stage) {
   if (stage != TutState::tut_3_GamePlay) return;
-  Node* const tour[] = {objJoystick, objAttack, objDash, objSkill4, objDefence, objSkill2, objSkill3, objPower};
+  Node* const tour[] = {objJoystick, objAttack, objDash,   objSkill4,
+                        objDefence,  objSkill2, objSkill3, objPower};
   const int step = DataManager::instance->tutData.curTut;
   if (step > 0 && step < std::ssize(tour)) {
     TutManager::instance->UpdateTut(tour[step], true);

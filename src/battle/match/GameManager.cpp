@@ -4,9 +4,9 @@
 #include "battle/fighter/HeroControl.h"
 #include "battle/hud/GameOutput.h"
 #include "battle/popups/PopupPause.h"
+#include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
-#include "core/glue/AudioManager.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Calculator.h"
 

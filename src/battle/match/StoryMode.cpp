@@ -4,7 +4,6 @@
 #include "battle/popups/PopupRevival.h"
 #include "core/flow/Controller.h"
 #include "core/glue/AnalyticManager.h"
-#include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
 #include "core/tables/Data.h"
 #include "core/tutorial/TutorialPopup.h"
@@ -74,7 +73,7 @@ void StoryMode::ShowTime() {
 }
 
 void StoryMode::PlayerDead() {
-  if (std::ranges::find(lstRevivalHero, _Player.Get()) == lstRevivalHero.end())
+  if (std::ranges::find(lstRevivalHero, _Player.Get(), &Ref<HeroControl>::Get) == lstRevivalHero.end())
     lstRevivalHero.push_back(_Player);
   GameManager::PlayerDead();
 }

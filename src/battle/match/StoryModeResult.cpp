@@ -5,7 +5,6 @@
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
-#include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Calculator.h"
 #include "core/tutorial/TutManager.h"
@@ -20,8 +19,7 @@ int EasyFrontier() { return DataManager::instance->gameData.levelMode.levelGames
 
 void GoHome() {
   Controller::instance->LoadScene(SceneState::main, ScreenState::none);
-  if (TutManager::instance->CheckIsTut(TutState::tut_3_GamePlay))
-    TutManager::instance->UpdateTut(nullptr, false);
+  if (TutManager::CheckIsTut(TutState::tut_3_GamePlay)) TutManager::instance->UpdateTut();
 }
 
 void GoToMap() { Controller::instance->LoadScene(SceneState::main, ScreenState::map); }
@@ -55,7 +53,8 @@ void StoryMode::OnDecided(bool isWin) {
   // Both depend on the level just won, and recording the win moves on to the next.
   const Controller& controller = *Controller::instance;
   star = GetStar();
-  rewards = Calculator::ReturnRewardInGamePlay(controller.modeStateSelected, controller.levelGameSelected, true);
+  rewards =
+      Calculator::ReturnRewardInGamePlay(controller.modeStateSelected, controller.levelGameSelected, true);
   data.SetStoryMode_Win(controller.modeStateSelected, star);
 }
 
@@ -68,12 +67,12 @@ void StoryMode::State_Win() {
     AdsManager::Instance->ShowVideoInGameX2({this, [this] { MultiplyRewards(); }});
   };
   PopupWin::Show(false, star, rewards, {this, GoHome}, {this, GoOnToNextLevel}, {this, watchVideo});
-  AnalyticManager::LogEventUser("user_level", std::to_string(EasyFrontier()));
+  AnalyticManager::LogEventUser("user_level", EasyFrontier());
 }
 
 void StoryMode::MultiplyRewards() {
   AnalyticManager::Log(Config::OPEN_ADS, {"x2_reward_win", 1});
-  const int extra = AdsManager::Instance->CheckTypeX2Reward(EasyFrontier());
+  const int extra = static_cast<int>(AdsManager::Instance->CheckTypeX2Reward(EasyFrontier()));
   PopupWin::instance->HideButtonX2Reward();
   PopupWin::instance->UpdateUIX2(extra);
   for (const Reward& reward : rewards) {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
-#include "core/glue/AudioManager.h"
 #include "core/progress/Records.h"
 #include "core/tutorial/TutManager.h"
 #include "engine/ui/Label.h"
@@ -20,7 +20,7 @@ void PopupLose::Show(Action actHome, Action actMap, Action actTryAgain, Action a
   popup.actUpgrade = std::move(actUpgrade);
   popup.streakBefore = Controller::instance->countWinSteak;
   popup.revealing = StartRoutine(&popup, popup.Reveal());
-  if (TutManager::instance->CheckIsTut(TutState::tut_3_GamePlay))
+  if (TutManager::CheckIsTut(TutState::tut_3_GamePlay))
     TutManager::instance->UpdateTut(popup.objButtonHome, true);
   AudioManager::instance->PlaySound(SoundState::lose);
 }

@@ -1,6 +1,7 @@
 #include "battle/popups/PopupPause.h"
 
 #include "core/flow/Controller.h"
+#include "core/glue/AdsManager.h"
 #include "engine/time/Jobs.h"
 
 namespace astrion {
@@ -12,7 +13,7 @@ void PopupPause::Show(Action btnHome) {
 
 void PopupPause::Dismiss() {
   Dissmiss();
-  // WIRE: DestroyBanner
+  AdsManager::Instance->DestroyBanner();
 }
 
 void PopupPause::ButtonResume() {

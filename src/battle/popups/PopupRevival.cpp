@@ -2,7 +2,6 @@
 
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
-#include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
 #include "core/tables/Data.h"
 #include "engine/ui/Label.h"

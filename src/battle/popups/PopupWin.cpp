@@ -1,8 +1,8 @@
 #include "battle/popups/PopupWin.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
-#include "core/glue/AudioManager.h"
 #include "engine/time/Jobs.h"
 #include "engine/ui/Label.h"
 #include "meta/story/ItemWinSteak.h"

@@ -3,7 +3,6 @@
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
-#include "core/glue/Config.h"
 #include "core/popups/PopupRating.h"
 #include "core/progress/DataManager.h"
 #include "core/tables/Strings.h"
@@ -53,14 +52,10 @@ void LogWinnings(Reward reward) {
 }
 
 void AskForRatingIfDue(int firstLevel) {
-  Controller& controller = *Controller::instance;
-  const bool hasRated = controller.isRate || Prefs::GetInt("isRating") != 0;
+  const Controller& controller = *Controller::instance;
+  const bool hasRated = controller.isRate || Prefs::GetInt(KeyDatas::KEY_IS_RATING) != 0;
   if (hasRated || controller.levelGameSelected < firstLevel || controller.countWin % 2 != 0) return;
-  const auto rate = [&controller] {
-    AnalyticManager::Log(Config::EVENT_RATE, {"open", 1});
-    controller.OpenRating();
-  };
-  PopupRating::Show({controller, rate}, {});
+  PopupRating::Show(PopupRating::GoToStore("open", 1));
 }
 
 }  // namespace astrion

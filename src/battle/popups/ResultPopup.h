@@ -42,7 +42,7 @@ void GoToHeroScreen();
 
 // Reports gold or gems as won in a match; other products are not reported.
 void LogWinnings(Reward reward);
-// Asks for a rating after every second win, from the fifth level on, until one is given.
+// Asks for a rating after every second win, once the selected level has reached `firstLevel`.
 void AskForRatingIfDue(int firstLevel);
 
 }  // namespace astrion

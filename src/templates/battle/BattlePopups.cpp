@@ -31,7 +31,8 @@ void BuildPopupPause(Node& root, PopupPause& popup) {
   kit::Picture(dialog, "hud/laurels", {-220, -40, 400});
   Medallion(dialog, {-220, -14, 260});
 
-  kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume), {200, 70, 400, 140}, "icons/play")
+  kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume), {200, 70, 400, 140},
+                  "icons/play")
       .button.key = kEscapeKey;
   kit::TextButton(dialog, "Home", Tone::red, HANDLER(popup, ButtonHome), {200, -84, 400, 120}, "icons/home");
   kit::Body(dialog, "Going home ends the fight.", {200, -182, 420, 50}).fontSize = 30;
@@ -51,15 +52,16 @@ void BuildPopupRevival(Node& root, PopupRevival& popup) {
   popup.txtPrice = kit::TextButton(dialog, "", Tone::green, HANDLER(popup, RevivalByCoin),
                                    {-190, 136, 0, 0, kit::kBottom}, "icons/gem")
                        .label;
-  kit::TextButton(dialog, "Free", Tone::purple, HANDLER(popup, RevivalByVideo), {190, 136, 0, 0, kit::kBottom},
-                  "icons/video");
+  kit::TextButton(dialog, "Free", Tone::purple, HANDLER(popup, RevivalByVideo),
+                  {190, 136, 0, 0, kit::kBottom}, "icons/video");
 }
 
 void AddStars(PopupWin& popup) {
   for (const float place : {-1.f, 0.f, 1.f}) {
     const bool isMiddle = place == 0;
     const float size = isMiddle ? 136 : 112;
-    Node& socket = kit::Picture(*popup.title, "icons/star_empty", {132 * place, isMiddle ? -188.f : -182.f, size}).node;
+    Node& socket =
+        kit::Picture(*popup.title, "icons/star_empty", {132 * place, isMiddle ? -188.f : -182.f, size}).node;
     socket.rotation = -12 * place;
     popup.objStars.push_back(kit::Picture(socket, "icons/star", {.w = size}).node);
     popup.objStars.back()->SetActive(false);
@@ -98,9 +100,9 @@ void BuildPopupLose(Node& root, PopupLose& popup) {
   const auto offer = result::VideoOffer(sheet, "icons/flame", "", HANDLER(popup, OnRewardVideo));
   popup.objVideo = offer.node;
   popup.txtReward = offer.text;
-  popup.objNoThanks =
-      kit::TextButton(offer.node, "No thanks", Tone::neutral, HANDLER(popup, OnNoThanks), {0, -70, 310, 104, kit::kBottom})
-          .node;
+  popup.objNoThanks = kit::TextButton(offer.node, "No thanks", Tone::neutral, HANDLER(popup, OnNoThanks),
+                                      {0, -70, 310, 104, kit::kBottom})
+                          .node;
   popup.objNoThanks->SetActive(false);
 
   Node& row = *(popup.buttons = result::ButtonRow(sheet));

@@ -55,7 +55,8 @@ void AddBoundary(Node& scene) {
     Node& wall = boundary.AddChild();
     wall.tag = Tag_::despawn;
     wall.position = middle + side * reach;
-    wall.Add<Box>(side.x == 0 ? Vec2{2 * reach.x, kThickness} : Vec2{kThickness, 2 * reach.y}).body = boundary;
+    wall.Add<Box>(side.x == 0 ? Vec2{2 * reach.x, kThickness} : Vec2{kThickness, 2 * reach.y}).body =
+        boundary;
   }
 }
 

@@ -43,7 +43,8 @@ Node& Joystick(Node& root, GameInput& input) {
   stick.isStick = true;
   stick.onMove = {input, [&input](Vec2 direction) { input.OnMove(direction); }};
   stick.onMoveEnd = {input, [&input] { input.EndMove(); }};
-  stick.imgBg = kit::Picture(area, "hud/joystick_base", {.x = 240, .y = 220, .anchor = kit::kBottomLeft}).node;
+  stick.imgBg =
+      kit::Picture(area, "hud/joystick_base", {.x = 240, .y = 220, .anchor = kit::kBottomLeft}).node;
   stick.imgThump = kit::Picture(*stick.imgBg, "hud/joystick_thumb").node;
   KeyCap(*stick.imgBg, "WASD", {-108, 116});
   return *stick.imgBg;
@@ -105,8 +106,9 @@ void AddControls(Node& root, GameInput& input, GameOutput& output) {
 }
 
 void AddItems(Node& root, GameInput& input, GameOutput& output, ItemStock stock) {
-  const auto add = [&](int index, const char* icon, Handler use, auto counter) -> Node& {
-    UIButton& button = kit::Tappable(root, std::move(use), {-320 + 124.f * index, 82, 104, 108, kit::kBottom});
+  const auto add = [&](int index, const char* icon, Handler use, BalanceType balance) -> Node& {
+    UIButton& button =
+        kit::Tappable(root, std::move(use), {-320 + 124.f * index, 82, 104, 108, kit::kBottom});
     kit::Picture(button.node, "hud/item_slot");
     kit::Picture(button.node, icon, {.y = 4, .w = 82});
     BindKey(button, static_cast<char>('1' + index));
@@ -116,15 +118,15 @@ void AddItems(Node& root, GameInput& input, GameOutput& output, ItemStock stock)
     if (stock == ItemStock::run) {
       output.txtNumberItems_Endless[index] = count;
     } else {
-      counter(count);
+      count.node.Add<BalanceText>(balance);
     }
     Node& video = kit::Picture(button.node, "icons/video", {corner.x, corner.y, 54}).node;
     video.SetActive(false);
     return video;
   };
-  input.objWatchVideoHP = add(0, "icons/hp_potion", HANDLER(input, ButtonBuffHP), COUNT_HP);
-  input.objWatchVideoMP = add(1, "icons/mana_potion", HANDLER(input, ButtonBuffMana), COUNT_MANA);
-  input.objWatchVideoBean = add(2, "icons/bean", HANDLER(input, ButtonBean), COUNT_BEAN);
+  input.objWatchVideoHP = add(0, "icons/hp_potion", HANDLER(input, ButtonBuffHP), BalanceType::hpItem);
+  input.objWatchVideoMP = add(1, "icons/mana_potion", HANDLER(input, ButtonBuffMana), BalanceType::manaItem);
+  input.objWatchVideoBean = add(2, "icons/bean", HANDLER(input, ButtonBean), BalanceType::beanItem);
 }
 
 Label& AddPlateAndPause(Node& root, GameInput& input) {
@@ -138,9 +140,9 @@ Label& AddPlateAndPause(Node& root, GameInput& input) {
 }
 
 void AddGift(Node& root, GameManager& game) {
-  game.objReward =
-      kit::RoundButton(root, "icons/gift", kit::Tone::gold, HANDLER(game, AddGem), {-90, -320, 0, 0, kit::kTopRight})
-          .node;
+  game.objReward = kit::RoundButton(root, "icons/gift", kit::Tone::gold, HANDLER(game, AddGem),
+                                    {-90, -320, 0, 0, kit::kTopRight})
+                       .node;
 }
 
 }  // namespace astrion::hud

@@ -62,7 +62,8 @@ HeroGameUI::Seat AddSeat(Node& panel, const Side& side, int index) {
 }
 
 HeroGameUI& StatusPanel(Node& root, const Side& side) {
-  auto& panel = kit::Group(root, {.anchor = side.mirror > 0 ? kit::kTopLeft : kit::kTopRight}).Add<HeroGameUI>();
+  auto& panel =
+      kit::Group(root, {.anchor = side.mirror > 0 ? kit::kTopLeft : kit::kTopRight}).Add<HeroGameUI>();
   panel.node.scale.x = side.mirror;
   AddBars(panel, side);
   AddLargePortrait(panel, side);
@@ -79,7 +80,8 @@ void AddStatusPanels(Node& root, GameOutput& output) {
 
 void AddComboCounter(Node& root, GameOutput& output) {
   constexpr float kRestX = 196;
-  Node& banner = kit::Picture(root, "hud/combo_banner", {.x = kRestX, .y = -330, .anchor = kit::kTopLeft}).node;
+  Node& banner =
+      kit::Picture(root, "hud/combo_banner", {.x = kRestX, .y = -330, .anchor = kit::kTopLeft}).node;
   output.objHit = banner;
   output.txtHit = kit::Text(banner, "", kit::kHeading.Sized(112).Right(), {-112, 10, 160, 130});
   kit::Text(banner, "HITS", kit::kValue.Sized(46).Left(), {60, 22, 150});

@@ -13,7 +13,8 @@ namespace {
 
 void BuildStoryScene(Node& scene) {
   auto& game = scene.Add<StoryMode>();
-  const BattleParts parts = BuildBattle(scene, game, fmt::format("chapter_{}", Controller::instance->chapter + 1));
+  const BattleParts parts =
+      BuildBattle(scene, game, fmt::format("chapter_{}", Controller::instance->chapter + 1));
   game.txtTime = parts.plate;
   game.booterList = kit::StreakBoosters(parts.playerPanel, {470, -166, 56});
 }
