@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "meta/rewards/ItemReward.h"
 
 namespace astrion {
 namespace {
@@ -46,8 +47,7 @@ void StoryMode::Init() {
 
 void StoryMode::OpenDialogue(const char* text) {
   HoldFight(true);
-  const DataManager& data = *DataManager::instance;
-  const Sprite speaker = Sprite::Load(data.ProductRow(data.EnemyRow(idEnemy).idProduct).uiPath);
+  const Sprite speaker = ProductPicture(DataManager::instance->EnemyRow(idEnemy).idProduct);
   const Action next{this, [this] {
                       TutorialPopup::Dissmiss();
                       HoldFight(false);

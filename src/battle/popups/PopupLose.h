@@ -7,6 +7,7 @@
 namespace astrion {
 
 class ItemWinSteak;
+class Label;
 
 // A lost story level. It costs one step of the win streak, unless a video is watched to keep it.
 class PopupLose : public Popup<PopupLose> {

@@ -7,6 +7,7 @@
 namespace astrion {
 
 class ItemWinSteak;
+class Label;
 
 // A won story level or tutorial fight. It grants its rewards as it opens, and then reveals itself in steps.
 class PopupWin : public Popup<PopupWin> {

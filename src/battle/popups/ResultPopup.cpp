@@ -4,28 +4,22 @@
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
 #include "core/popups/PopupRating.h"
-#include "core/progress/DataManager.h"
-#include "core/tables/Strings.h"
+#include "core/progress/KeyDatas.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "meta/rewards/ItemReward.h"
 
 namespace astrion {
 
 void RewardRows::ShowAndGrant(std::span<const Reward> list) {
-  list = list.first(std::min(list.size(), rows.size()));
+  list = list.first(std::min(list.size(), cells.size()));
   rewards.assign(list.begin(), list.end());
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].objReward->SetActive(i < rewards.size());
-  for (std::size_t i = 0; i < rewards.size(); ++i) {
-    rows[i].imgReward->sprite = Sprite::Load(DataManager::instance->ProductRow(rewards[i].idProduct).uiPath);
-    Controller::instance->SetReward(rewards[i]);
-  }
-  ShowWithExtra(0);
+  ShowRewards(cells, rewards);
+  for (const Reward& reward : rewards) Controller::instance->SetReward(reward);
 }
 
 void RewardRows::ShowWithExtra(int extra) const {
   for (std::size_t i = 0; i < rewards.size(); ++i)
-    rows[i].txtReward->text = strs::strX + std::to_string((extra + 1) * rewards[i].number);
+    cells[i]->Init({rewards[i].idProduct, (extra + 1) * rewards[i].number});
 }
 
 void PopIn(Node& node, Ease ease) {

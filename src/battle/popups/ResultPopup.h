@@ -11,24 +11,17 @@
 // What the popups at the end of a match have in common.
 namespace astrion {
 
-class Image;
-class Label;
+class ItemReward;
 
 // The places where a result's rewards are shown.
 class RewardRows {
  public:
-  struct Row {
-    Ref<Node> objReward;
-    Ref<Image> imgReward;
-    Ref<Label> txtReward;
-  };
-
-  // Shows as many as there are rows for, and grants those.
+  // Shows as many as there are cells for, and grants those.
   void ShowAndGrant(std::span<const Reward> list);
   // Shows each amount with so many times itself added. Granting that is up to the caller.
   void ShowWithExtra(int extra) const;
 
-  std::vector<Row> rows;
+  std::vector<Ref<ItemReward>> cells;
 
  private:
   std::vector<Reward> rewards;

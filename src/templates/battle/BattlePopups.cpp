@@ -3,6 +3,7 @@
 #include "battle/popups/PopupRevival.h"
 #include "battle/popups/PopupWin.h"
 #include "core/looks/Looks.h"
+#include "core/tables/Roster.h"
 #include "core/tables/Strings.h"
 #include "templates/Templates.h"
 #include "templates/battle/ResultParts.h"
@@ -20,7 +21,7 @@ Image& Medallion(Node& parent, kit::Place place) {
   Node& disc = kit::Picture(parent, "hud/portrait_player", place).node;
   kit::Picture(disc, "ui/portrait_ring", {.w = place.w});
   Image& face = kit::Picture(disc, "", {0, place.w * 0.06f, place.w * 0.92f, place.w * 0.92f});
-  kit::OnShown(disc, [&face] { face.sprite = Looks::Portrait(result::PlayerLook()); });
+  kit::OnShown(disc, [&face] { face.sprite = Looks::Portrait(Roster::heroes.at(result::PlayerHero())); });
   return face;
 }
 

@@ -3,10 +3,10 @@
 #include "battle/fighter/HeroControl.h"
 #include "battle/match/GameManager.h"
 #include "battle/popups/ResultPopup.h"
-#include "core/looks/Looks.h"
-#include "core/tables/Roster.h"
 #include "core/ui/BasePopup.h"
 #include "engine/ui/Canvas.h"
+#include "templates/kit/Pedestal.h"
+#include "templates/kit/RewardCell.h"
 
 namespace astrion::result {
 namespace {
@@ -40,31 +40,22 @@ Node& Title(Node& sheet, std::string text, Mood mood) {
   return title;
 }
 
-const char* PlayerLook() {
+int PlayerHero() {
   const GameManager* game = GameManager::instance;
-  return Roster::heroes.at(game && game->_Player ? game->_Player->idHero : 0);
+  return game && game->_Player ? game->_Player->idHero : 0;
 }
 
 void Hero(Node& sheet, Mood mood) {
-  Node& stand = kit::Group(sheet, {-kWingX, -30});
-  kit::Glow(stand, LightOf(mood).WithAlpha(0.45f), {0, 60, 700, 800}).additive = true;
-  kit::Picture(stand, "ui/pedestal", {.y = -270, .w = 380});
-  Node& puppet = kit::Group(stand, {.y = 50});
-  puppet.scale.x = -1;
-  Skeleton& skeleton = Looks::AddPuppet(puppet, PlayerLook(), 430);
-  if (mood == Mood::lose) skeleton.color = Rgb(0xb4acdc);
-  kit::Bob(stand, 8, 4);
+  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = -kWingX, .y = -190, .h = 450});
+  ShowHero(stand.hero, PlayerHero());
+  stand.light.SetActive(mood == Mood::win);
+  if (mood == Mood::lose) stand.hero.color = Rgb(0xb4acdc);
 }
 
 Node& Rewards(Node& sheet, RewardRows& rows, int count, kit::Place place) {
-  place.h = 200;
-  Node& line = kit::Row(sheet, place, 22);
-  for (int i = 0; i < count; ++i) {
-    Node& card = kit::Picture(line, i == 0 ? "ui/card_gold" : "ui/card_blue", {.w = 180, .h = 190}).node;
-    Image& icon = kit::Picture(card, "", {0, 20, 136, 136});
-    rows.rows.push_back({card, icon, kit::Text(card, "", kit::kValue, {.y = -60})});
-  }
-  return Hidden(line);
+  Node& panel = kit::Group(sheet, place);
+  rows.cells = kit::RewardRow(panel, {}, count, 186);
+  return Hidden(panel);
 }
 
 Offer VideoOffer(Node& sheet, std::string_view picture, std::string text, Handler watch) {

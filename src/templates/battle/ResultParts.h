@@ -17,8 +17,8 @@ Node& Sheet(Node& root, BasePopup& popup, Mood mood);
 Node& Title(Node& sheet, std::string text, Mood mood);
 // The player's fighter on a floating pedestal, at the left of the sheet.
 void Hero(Node& sheet, Mood mood);
-// The look of the fighter that the player last had.
-const char* PlayerLook();
+// The id of the hero that the player last had in the arena.
+int PlayerHero();
 
 Node& Rewards(Node& sheet, RewardRows& rows, int count, kit::Place place);
 
