@@ -61,7 +61,7 @@ TEST_F(Hud, TheFirstFighterStandingHasTheLargePortraitAndEveryOtherASeat) {
 
 TEST_F(Hud, TheComboCountsOnUntilItHasRestedASecondAndAHalf) {
   StartSparring();
-  for (const auto& [count, rest] : {std::pair{"1", 1.0}, {"2", 1.4}, {"3", 1.6}, {"1", 0.0}}) {
+  for (const auto& [count, rest] : {std::pair{"1", 1.0}, {"2", 1.4}, {"3", 1.6}, {"1", 0.5}}) {
     Output().UpdateUI_Hit();
     EXPECT_EQ(Output().txtHit->text, count);
     Step(rest);

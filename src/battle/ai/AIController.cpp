@@ -21,7 +21,7 @@ void AIController::Init(HeroControl* hero) {
 
 void AIController::AI_Update() {
   if (_Hero->_Game->gameState != StoryModeState::playing || _Hero->isDead || _Hero->target->isDead) return;
-  if (!ai_acceptAction) return;
+  if (!ai_acceptAction || !IsEnabled()) return;
 
   if (ai_action) {
     AI_Attack();

@@ -7,6 +7,7 @@
 #include "core/tables/Strings.h"
 #include "templates/Templates.h"
 #include "templates/battle/ResultParts.h"
+#include "templates/kit/Avatars.h"
 #include "templates/kit/Register.h"
 #include "templates/kit/WinStreak.h"
 
@@ -17,11 +18,12 @@ using kit::Tone;
 using result::Mood;
 
 // The player's fighter in a gold ring. Returns the face.
-Image& Medallion(Node& parent, kit::Place place) {
-  Node& disc = kit::Picture(parent, "hud/portrait_player", place).node;
-  kit::Picture(disc, "ui/portrait_ring", {.w = place.w});
-  Image& face = kit::Picture(disc, "", {0, place.w * 0.06f, place.w * 0.92f, place.w * 0.92f});
-  kit::OnShown(disc, [&face] { face.sprite = Looks::Portrait(Roster::heroes.at(result::PlayerHero())); });
+Image& PlayerFace(Node& parent, kit::Place place) {
+  const kit::Medallion medallion = kit::AvatarMedallion(parent, HeroType::player, place);
+  medallion.tag.node.SetActive(false);
+  Image& face = medallion.avatar;
+  kit::OnShown(face.node,
+               [&face] { face.sprite = Looks::Portrait(Roster::heroes.at(result::PlayerHero())); });
   return face;
 }
 
@@ -30,7 +32,7 @@ void BuildPopupPause(Node& root, PopupPause& popup) {
   Node& dialog = kit::Dialog(root, popup, "Pause", {980, 600});
   kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-220, -20, 460, 460});
   kit::Picture(dialog, "hud/laurels", {-220, -40, 400});
-  Medallion(dialog, {-220, -14, 260});
+  PlayerFace(dialog, {-220, -14, 260});
 
   kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume), {200, 70, 400, 140},
                   "icons/play")
@@ -43,7 +45,7 @@ void BuildPopupRevival(Node& root, PopupRevival& popup) {
   Node& dialog = kit::Dialog(root, popup, "Revive?", {980, 720});
   kit::CloseButton(dialog, HANDLER(popup, ButtonClose));
   kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-160, 80, 440, 440});
-  Medallion(dialog, {-160, 76, 260}).form = Form::grey;
+  PlayerFace(dialog, {-160, 76, 260}).form = Form::grey;
 
   Node& heart = kit::Picture(dialog, "icons/health", {170, 76, 270}).node;
   popup.txtTimeCoolDown = kit::Text(heart, "", kit::kTitle.Sized(124), {.y = 8});

@@ -2,23 +2,16 @@
 #include "battle/hud/HeroGameUI.h"
 #include "core/tables/Strings.h"
 #include "templates/battle/Hud.h"
-#include "templates/kit/Kit.h"
+#include "templates/kit/Avatars.h"
 
 namespace astrion::hud {
 namespace {
 
 // A panel is laid out for the player's side and mirrored whole for the other; its text is mirrored back.
 struct Side {
+  HeroType type;
   float mirror;
-  const char* disc;
   const char* health;
-
-  Label& Text(Node& parent, std::string text, const kit::TextStyle& style, kit::Place place) const {
-    Label& label = kit::Text(parent, std::move(text), style, place);
-    label.node.scale.x = mirror;
-    if (mirror < 0 && label.align == Align::left) label.align = Align::right;
-    return label;
-  }
 };
 
 // It grows from its left edge, and starts empty.
@@ -37,28 +30,23 @@ void AddBars(HeroGameUI& panel, const Side& side) {
   Node& health = kit::Picture(panel.node, "hud/health_frame", {488, -62}).node;
   panel.imgHpFake = Fill(health, "hud/health_ghost");
   panel.imgHpBar = Fill(health, side.health);
-  panel.txtName = side.Text(health, "", kit::kCaption.Sized(30).Left(), {-90, 0, 400, 40});
+  panel.txtName = kit::Text(health, "", kit::kCaption.Sized(30), {-84, 0, 400, 40});
+  panel.txtName->align = side.mirror > 0 ? Align::left : Align::right;
+  panel.txtName->node.scale.x = side.mirror;
 }
 
-std::string SlotName(int number) { return strs::strPlayerID + std::to_string(number); }
-
-void AddLargePortrait(HeroGameUI& panel, const Side& side) {
-  Node& disc = kit::Picture(panel.node, side.disc, {104, -100, 168}).node;
-  kit::Picture(disc, "ui/portrait_ring", {.w = 168});
-  panel.imgAvatarHeroPlaying = kit::Picture(disc, "", {0, 10, 156, 156});
-  Image& tag = kit::Picture(disc, "ui/plate", {0, -72, 92, 44});
-  tag.borderScale = 0.6f;
-  side.Text(tag.node, SlotName(1), kit::kSmall, {.w = 70});
+kit::Medallion Portrait(Node& panel, const Side& side, int number, kit::Place place) {
+  const kit::Medallion medallion = kit::AvatarMedallion(panel, side.type, place);
+  medallion.avatar.node.scale.x = 1;
+  medallion.tag.node.scale.x = side.mirror;
+  medallion.tag.text = strs::strPlayerID + std::to_string(number);
+  return medallion;
 }
 
 HeroGameUI::Seat AddSeat(Node& panel, const Side& side, int index) {
-  Node& disc = kit::Picture(panel, "hud/portrait_waiting", {236 + 88.f * index, -176, 82}).node;
-  kit::Picture(disc, "ui/portrait_ring_silver", {.w = 82});
-  Image& face = kit::Picture(disc, "", {0, 5, 76, 76});
-  Node& dead = kit::Picture(disc, "hud/dead", {20, -6, 50}).node;
-  side.Text(disc, SlotName(index + 2), kit::kSmall.Sized(22), {0, -38, 60});
-  disc.SetActive(false);
-  return {disc, dead, face};
+  const kit::Medallion seat = Portrait(panel, side, index + 2, {244 + 104.f * index, -182, 98});
+  seat.node.SetActive(false);
+  return {seat.node, kit::Picture(seat.node, "hud/dead", {28, 22, 50}).node, seat.avatar};
 }
 
 HeroGameUI& StatusPanel(Node& root, const Side& side) {
@@ -66,7 +54,7 @@ HeroGameUI& StatusPanel(Node& root, const Side& side) {
       kit::Group(root, {.anchor = side.mirror > 0 ? kit::kTopLeft : kit::kTopRight}).Add<HeroGameUI>();
   panel.node.scale.x = side.mirror;
   AddBars(panel, side);
-  AddLargePortrait(panel, side);
+  panel.imgAvatarHeroPlaying = Portrait(panel.node, side, 1, {104, -98, 180}).avatar;
   panel.seats = {AddSeat(panel.node, side, 0), AddSeat(panel.node, side, 1)};
   return panel;
 }
@@ -74,8 +62,8 @@ HeroGameUI& StatusPanel(Node& root, const Side& side) {
 }  // namespace
 
 void AddStatusPanels(Node& root, GameOutput& output) {
-  output._HPBar_Player = StatusPanel(root, {1, "hud/portrait_player", "hud/health_fill"});
-  output._HPBar_Enemy = StatusPanel(root, {-1, "hud/portrait_enemy", "hud/health_fill_enemy"});
+  output._HPBar_Player = StatusPanel(root, {HeroType::player, 1, "hud/health_fill"});
+  output._HPBar_Enemy = StatusPanel(root, {HeroType::enemy, -1, "hud/health_fill_enemy"});
 }
 
 void AddComboCounter(Node& root, GameOutput& output) {

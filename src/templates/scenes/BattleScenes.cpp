@@ -16,7 +16,7 @@ void BuildStoryScene(Node& scene) {
   const BattleParts parts =
       BuildBattle(scene, game, fmt::format("chapter_{}", Controller::instance->chapter + 1));
   game.txtTime = parts.plate;
-  game.booterList = kit::StreakBoosters(parts.playerPanel, {470, -166, 56});
+  game.booterList = kit::StreakBoosters(parts.playerPanel, {464, -168, 60});
 }
 
 }  // namespace
