@@ -1,7 +1,6 @@
 #include "meta/story/PopupStarReward.h"
 
 #include "core/flow/Controller.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/rewards/ItemReward.h"
 #include "meta/story/StarRewards.h"
@@ -10,10 +9,8 @@ namespace astrion {
 
 void ItemStarReward::Init(int id) {
   const ModeState difficulty = Controller::instance->modeStateSelected;
-  const Reward reward = StarRewards::RewardAt(difficulty, id);
   txtNumberNeed->text = std::to_string(StarRewards::Needed(difficulty, id));
-  txtNumberReward->text = AmountText(reward.number);
-  imgIcon->sprite = ProductPicture(reward.idProduct);
+  prize->Init(StarRewards::RewardAt(difficulty, id));
   objFill->SetActive(StarRewards::IsClaimed(difficulty, id));
   objNext->SetActive(StarRewards::NextRow(difficulty) == id);
 }

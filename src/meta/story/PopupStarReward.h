@@ -6,7 +6,7 @@
 
 namespace astrion {
 
-class Image;
+class ItemReward;
 class Label;
 
 // One rung of the chosen difficulty's ladder.
@@ -14,8 +14,8 @@ class ItemStarReward : public Component {
  public:
   void Init(int id);
 
-  Ref<Label> txtNumberNeed, txtNumberReward;
-  Ref<Image> imgIcon;
+  Ref<Label> txtNumberNeed;
+  Ref<ItemReward> prize;
   Ref<Node> objFill;  // the mark of a claimed reward
   Ref<Node> objNext;  // and of the one that comes next
 };

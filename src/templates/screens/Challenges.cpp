@@ -54,45 +54,45 @@ void BuildHub(Node& root, UIChallenge& hub) {
   CurrencyBar(root);
 }
 
-// Nobody knows who will come through the portal, so they wait in shadow.
+// A few of those who may come through the portal, half in shadow.
 void Horde(Node& root) {
-  struct Shadow {
+  struct Lurker {
     int idEnemy;
     Place place;
-    float depth;
+    Color shade;
   };
-  constexpr Shadow kShadows[] = {
-      {14, {790, 210, 0, 270}, 0.35f}, {4, {420, 220, 0, 250}, 0.35f}, {5, {600, 120, 0, 380}, 0}};
-  Glow(root, Rgb(0xff5a8c, 0.7f), {600, 150, 900, 700});
-  for (const auto& [idEnemy, place, depth] : kShadows) {
-    Skeleton& figure = Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h);
-    figure.form = Form::flat;
-    figure.color = Mix(kInk, Rgb(0x7a3c9c), depth);
-  }
+  constexpr Color kFar = Rgb(0x5c3c8c), kNear = Rgb(0xb48cc8);
+  constexpr Lurker kLurkers[] = {
+      {9, {810, 220, 0, 220}, kFar}, {4, {400, 230, 0, 220}, kFar}, {14, {610, 50, 0, 350}, kNear}};
+  Glow(root, Rgb(0xff5a8c, 0.75f), {610, 120, 900, 700});
+  for (const auto& [idEnemy, place, shade] : kLurkers)
+    Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h).color = shade;
 }
 
 void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
   lobby.isShowBanner = true;
   Backdrop(root, "backdrops/endless");
-  lobby.leader = Pedestal(root, {-620, -20, 0, 400}).hero;
+  lobby.leader = Pedestal(root, {-620, -90, 0, 380}).hero;
   Horde(root);
-  Pulse(Picture(root, "hud/vs", {.y = -10, .w = 250}).node, 0.05f, 2);
+  Pulse(Picture(root, "hud/vs", {.y = 320, .w = 240}).node, 0.05f, 2);
 
   PartyPanel(root, lobby, {-620, -350});
   Node& foes = Picture(root, "ui/glass", {620, -350, 540, 330}).node;
   Text(foes, "Opponents", kHeading.Sized(42), {.y = -44, .anchor = kTop});
   lobby.itemAvatarEndlessMode_Enemy =
-      AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 16, 470, 140});
-  Text(foes, "At random, and stronger with every wave", kNote.Sized(28), {0, 52, 500, 70, kBottom});
+      AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 22, 460, 134});
+  Text(foes, "Drawn at random,\nstronger with every wave", kNote.Sized(28), {0, 56, 500, 76, kBottom});
 
-  Node& tickets = Picture(root, "ui/pill", {-40, -190, 260, 72}).node;
+  Node& tickets = Picture(root, "ui/pill", {-70, -190, 260, 72}).node;
   Picture(tickets, "icons/ticket", {.x = 14, .w = 100, .anchor = kLeft});
   lobby.txtTimesPlayEndlessMode = Text(tickets, "", kValue, {.x = 20, .w = 150});
-  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {150, -190, 90});
+  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {116, -190, 90});
   PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -430, 520, 170});
 
   const auto powerUp = TextButton(root, "Power +20%", Tone::purple, HANDLER(lobby, ButtonWatchVideoToFight),
-                                  {0, -290, 420, 104}, "icons/video");
+                                  {0, -288, 520, 104}, "icons/video");
+  Node& cost = Picture(powerUp.node, "icons/ticket", {-30, -6, 84, 84, kTopRight}).node;
+  Text(cost, "-1", kCaption, {.x = 18, .y = -22, .w = 60});
   lobby.btnBuffPower = powerUp.button;
 
   ScreenHeader(root, "Endless", HANDLER(lobby, ButtonBack));

@@ -7,6 +7,7 @@
 #include "templates/Templates.h"
 #include "templates/kit/CurrencyBar.h"
 #include "templates/kit/Register.h"
+#include "templates/kit/RewardCell.h"
 #include "templates/screens/LevelTrail.h"
 
 namespace astrion {
@@ -38,11 +39,12 @@ void Levels(Node& root, UISelectLevel& screen) {
   Node& land = Group(list.content, {.anchor = kLeft});
   for (int chapter = 0; chapter < Chapters::count; ++chapter) {
     const int first = Chapters::FirstLevel(chapter);
-    Ribbon(land, Chapters::names[chapter], {.x = StopOf(first + 3).x, .y = 226, .w = 760}, "ui/ribbon_blue")
+    Ribbon(land, Chapters::names[chapter], {.x = StopOf(first + 4).x + kLevelPitch / 2, .y = 254, .w = 760},
+           "ui/ribbon_blue")
         .node.Parent()
         ->SetScale(0.66f);
     const Vec2 lair = StopOf(first + Chapters::levelsEach - 1);
-    Looks::AddPuppet(Group(land, {lair.x + 110, 140}), ChapterBoss(chapter), 250);
+    Looks::AddPuppet(Group(land, {lair.x + 190, 110}), ChapterBoss(chapter), 230);
   }
   screen.levelStoryModes = LevelTrail(land, stops, 1);
 }
@@ -120,11 +122,10 @@ ItemStarReward& StarRewardCard(Node& grid) {
   Picture(card, "ui/card_header", {.y = -30.5f, .w = 240, .anchor = kTop}).color = Rgb(0x3f7cf0);
   Picture(card, "icons/star", {-46, -32, 56, 56, kTop});
   row.txtNumberNeed = Text(card, "", kValue.Left(), {.x = 40, .y = -34, .w = 100, .anchor = kTop});
-  row.imgIcon = Picture(card, "", {0, -4, 164, 164});
-  row.txtNumberReward = Text(card, "", kValue, {.y = 42, .anchor = kBottom});
+  row.prize = RewardCell(card, {.y = -28, .w = 220}, {});
 
   row.objFill = Cover(card);
-  Backing(*row.objFill, "ui/card_tan").color.a = 0.62f;
+  Backing(*row.objFill, "ui/card_dark").color.a = 0.6f;
   Picture(*row.objFill, "icons/check", {50, -30, 120});
   return row;
 }

@@ -26,8 +26,8 @@ void PartyPanel(Node& root, Lobby& lobby, Place place) {
   Node& panel = Picture(root, "ui/glass", {place.x, place.y, 540, 330, place.anchor}).node;
   Text(panel, "Your Team", kHeading.Sized(42), {.y = -44, .anchor = kTop});
   lobby.itemAvatarEndlessMode_Player =
-      AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {0, 16, 470, 140});
-  TextButton(panel, "Edit", Tone::blue, HANDLER(lobby, ButtonEdit), {0, 42, 260, 96, kBottom}, "icons/hero");
+      AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {0, 22, 460, 134});
+  TextButton(panel, "Edit", Tone::blue, HANDLER(lobby, ButtonEdit), {0, 48, 260, 92, kBottom}, "icons/hero");
 }
 
 void PlayButtons(Node& root, Lobby& lobby, std::string_view allowance, Handler play, Place place) {

@@ -30,18 +30,18 @@ struct ChapterArt {
 // Every trail keeps clear of its backdrop's great island, and ends under the hovering boss.
 // clang-format off
 const ChapterArt kChapterArt[Chapters::count] = {
-    {Tone::blue, {{-560, -30}, {-470, -240}, {-240, -230}, {-40, -130}, {-40, 90},
+    {Tone::blue, {{-540, -20}, {-470, -240}, {-240, -230}, {-40, -130}, {-40, 90},
                   {110, 230}, {250, 50}, {190, -190}, {410, -250}, {520, -40}}},
-    {Tone::green, {{-540, 210}, {-570, -20}, {-460, -230}, {-220, -240}, {20, -230},
+    {Tone::green, {{-540, 210}, {-555, -20}, {-460, -230}, {-220, -240}, {20, -230},
                    {-10, 0}, {90, 210}, {270, 50}, {300, -200}, {520, -60}}},
-    {Tone::gold, {{-570, -240}, {-540, -10}, {-350, -180}, {-120, -240}, {-30, -20},
+    {Tone::gold, {{-555, -240}, {-540, -10}, {-350, -180}, {-120, -240}, {-30, -20},
                   {20, 210}, {250, 180}, {210, -50}, {320, -250}, {520, -70}}},
     {Tone::teal, {{260, 220}, {20, 210}, {-60, 0}, {-290, -90}, {-540, -50},
                   {-440, -260}, {-170, -260}, {90, -220}, {280, -70}, {520, -110}}},
-    {Tone::red, {{-570, 160}, {-550, -80}, {-390, -250}, {-160, -150}, {60, -250},
+    {Tone::red, {{-555, 160}, {-550, -80}, {-390, -250}, {-160, -150}, {60, -250},
                  {250, -130}, {40, 10}, {50, 230}, {290, 160}, {510, -50}}},
-    {Tone::purple, {{-570, -10}, {-520, -240}, {-290, -210}, {-60, -250}, {-50, -30},
-                    {-20, 200}, {220, 190}, {170, -40}, {260, -240}, {450, -30}, {560, -240}}},
+    {Tone::purple, {{-555, -10}, {-520, -240}, {-290, -210}, {-60, -250}, {-50, -30},
+                    {-20, 200}, {200, 200}, {170, -40}, {260, -240}, {450, -60}, {580, -250}}},
 };
 // clang-format on
 
@@ -53,9 +53,9 @@ Chapter& ChapterPanel(Node& root, int id) {
   Node& land = Group(chapter.node, {kMapX, 10});
   const std::vector<Vec2>& stops = kChapterArt[id].stops;
   const Vec2 lair = stops[Chapters::levelsEach - 1];
-  Node& boss = Group(land, {lair.x + 20, lair.y + 235});
+  Node& boss = Group(land, {lair.x + 20, lair.y + 225});
   Glow(boss, kWhite.WithAlpha(0.35f), {.w = 380});
-  Looks::AddPuppet(Group(boss, {}), ChapterBoss(id), 230);
+  Looks::AddPuppet(Group(boss, {}), ChapterBoss(id), 210);
   chapter.listLevel = LevelTrail(land, stops, Chapters::FirstLevel(id));
   return chapter;
 }
@@ -78,7 +78,7 @@ ItemChapter& ChapterTab(Node& row, UIMapLevel& map, int id) {
   Backing(*tab.objLock, "ui/button_neutral");
   Picture(*tab.objLock, "icons/lock", {-36, -36, 48, 48, kTopRight});
   Text(node, std::to_string(id + 1), kTitle.Sized(60), {.y = 30, .w = 80});
-  Text(node, tab.name, kSmall, {.y = -22, .w = kTab.w - 24});
+  Text(node, tab.name, kSmall, {.y = -22, .w = kTab.w - 34});
   return tab;
 }
 

@@ -138,12 +138,13 @@ void BuildTowerLobby(Node& root, UITowerMode& lobby) {
 }
 
 void BuildBuyStamina(Node& root, PopupBuyStamina& popup) {
-  Node& dialog = Dialog(root, popup, "Stamina", {980, 780});
-  popup.txtContent = Body(dialog, "", {.y = 200, .h = 130});
-  Rays(dialog, kGold, {.y = 0, .w = 440});
-  ItemReward& points = RewardCell(dialog, {.y = 6, .w = 220}, "ui/card_gold");
+  Node& dialog = Dialog(root, popup, "Stamina", {1080, 660});
+  Node& card = Picture(dialog, "ui/card_dark", {0, 44, 920, 290}).node;
+  popup.txtContent = Text(card, "", kValue.Sized(48).Wrapped(), {150, 0, 560, 200});
+  Rays(card, kGold, {150, 0, 280, 280, kLeft});
+  ItemReward& points = RewardCell(card, {150, 0, 240, 240, kLeft}, {});
   points.Init({ProductId::stamina, PopupBuyStamina::kPoints});
-  Node& price = Picture(points.node, "ui/badge", {-4, -10, 130, 130, kTopRight}).node;
+  Node& price = Picture(points.node, "ui/badge", {-14, -24, 130, 130, kTopRight}).node;
   price.rotation = -12;
   Text(price, Offers::kPrice, kCaption.Sized(36), {.w = 100});
   YesNo(dialog, HANDLER(popup, ButtonYes), HANDLER(popup, ButtonNo));

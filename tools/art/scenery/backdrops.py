@@ -71,7 +71,7 @@ def draw():
     backdrop("heroes", ASTRAL, [(2, 2020, 620, 1, 0.4), (1, 380, 600, 1.1, 0.4)], shafts=True)
     backdrop("team", DAWN, FAR_ISLES + FLANKING_ISLES)
     backdrop("challenge", AMBER, FAR_ISLES + FLANKING_ISLES)
-    backdrop("tower", STORM, [(1, 1900, 620, 1.1, 0.35), (2, 480, 640, 0.9, 0.4), (0, 1200, 760, 4.4, 0.15)])
+    backdrop("tower", STORM, [(1, 2270, 560, 1.1, 0.35), (2, 130, 600, 0.9, 0.4)])
     backdrop("endless", VOID, [(1, 1900, 620, 1.1, 0.3), (2, 480, 640, 1, 0.3), (0, 1200, 690, 2.6, 0.15)])
     for number, realm in enumerate(CHAPTERS, 1):
         backdrop(f"map_{number}", realm, MAP_ISLES)
