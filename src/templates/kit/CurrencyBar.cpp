@@ -24,7 +24,7 @@ void PurseButton(Node& bar, float x, std::string_view icon, BalanceType type, Re
   Image& plus = Picture(purse, "ui/button_green", {-32, -2, 76, 82, kRight});
   plus.borderScale = 0.7f;
   Picture(plus.node, "icons/plus", {.y = 5, .w = 52});
-  Dot(plus.node, dot);
+  Dot(plus.node, dot, {-4, -4, 38, 38, kTopRight});
 }
 
 void AddPurseButtons(Node& bar, Handler moreGold, Handler moreGems) {

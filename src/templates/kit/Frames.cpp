@@ -8,7 +8,7 @@ Label& Ribbon(Node& parent, std::string title, Place place, std::string_view spr
   return Text(ribbon, std::move(title), kTitle, {.y = 20, .w = ribbon.size.x - 260});
 }
 
-Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size) {
+Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size, float widestRibbon) {
   Node& dialog = Group(root, {0, -28, size.x, size.y});
   popup.bgScale = dialog;
   Backing(dialog, "ui/panel").blocksTouch = true;
@@ -16,7 +16,8 @@ Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size) {
     const Vec2 inward = (kCentre - corner) * 48.f;
     Picture(dialog, "ui/stud", {.x = inward.x, .y = inward.y, .anchor = corner});
   }
-  Ribbon(dialog, std::move(title), {.y = -28, .w = std::clamp(size.x - 220, 680.f, 880.f), .anchor = kTop});
+  Ribbon(dialog, std::move(title),
+         {.y = -28, .w = std::clamp(size.x - 220, 680.f, widestRibbon), .anchor = kTop});
   return dialog;
 }
 

@@ -77,7 +77,8 @@ Slider& SliderBar(Node& parent, Handler onValueChanged, Place place);
 // Popups. The dialog is the framed parchment with its title ribbon; it is what scales in and out.
 // Its content may reach 50 units from the sides and the bottom, and 120 from the top.
 // At 16:9 nothing taller than 900 has room for its ribbon.
-Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size = {980, 620});
+Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size = {980, 620},
+             float widestRibbon = 880);
 // On the dialog's corner. Esc presses it.
 UIButton& CloseButton(Node& dialog, Handler handler);
 Label& Body(Node& dialog, std::string text, Place place);

@@ -22,7 +22,7 @@ HeroStand Pedestal(Node& parent, Place place, std::string_view sprite) {
   Glow(light, kWhite.WithAlpha(0.4f), {0, height * 0.5f, height * 1.2f, height * 1.3f});
   Picture(light, "ui/beam", {.y = width * 0.42f, .w = width}).color = kEnergy.WithAlpha(0.8f);
   Sparkles(light, {0, height * 0.3f, width * 1.1f, height * 0.5f});
-  return {stand, HeroFigure(stand, {.y = height * 0.05f, .h = height}), light};
+  return {stand, HeroFigure(stand, {.y = height * 0.07f, .h = height}), light};
 }
 
 void AddShadow(Node& parent, int idHero, float height, Color color) {

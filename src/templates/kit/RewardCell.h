@@ -13,4 +13,7 @@ ItemReward& RewardCell(Node& parent, Place place, std::string_view card = "ui/ca
 std::vector<Ref<ItemReward>> RewardRow(Node& parent, Place place, int cells, float cellSize,
                                        std::string_view card = "ui/card_blue");
 
+// A hero's face on a square card, `place.w` across.
+void PortraitCard(Node& parent, int idHero, Place place, std::string_view card);
+
 }  // namespace astrion::kit

@@ -1,4 +1,5 @@
 #include "core/progress/DataManager.h"
+#include "engine/ui/Canvas.h"
 #include "meta/shop/PassPopups.h"
 #include "templates/Templates.h"
 #include "templates/kit/Pedestal.h"
@@ -19,7 +20,8 @@ const PackArt& ArtOf(Pack pack) { return kPackArt[static_cast<int>(pack)]; }
 
 // The dark window in the parchment where the goods are lit.
 Node& Showcase(Node& dialog, float x, float width, Color light) {
-  Node& window = Picture(dialog, "ui/card_dark", {x, kShowcaseY, width, kShowcaseHeight}).node;
+  Node& frame = Picture(dialog, "ui/card_dark", {x, kShowcaseY, width, kShowcaseHeight}).node;
+  Node& window = Cover(frame).Stretch(8, 8, 8, 14).Add<Clip>().node;
   Glow(window, light, {0, 0, width, kShowcaseHeight});
   Rays(window, light.WithAlpha(0.8f), {.w = kShowcaseHeight});
   Sparkles(window, {0, -30, width - 100, kShowcaseHeight - 200}, 6);
@@ -36,26 +38,25 @@ Node& OfferDialog(Node& root, Offer& popup, std::string title, Handler buy, Hand
   return dialog;
 }
 
-// A hero on a pedestal, over a plate with his name and his first attack and health.
-void Introduce(Node& window, int idHero, float x, float height) {
-  ShowHero(Pedestal(window, {x, -150, 300, height}).hero, idHero);
-  const auto& hero = DataManager::instance->HeroRow(idHero);
-  Node& plate = Picture(window, "ui/plate", {x, -234, 340, 72}).node;
-  Text(plate, hero.name, kValue.Sized(36), {.y = 1});
+// A hero on a pedestal, over a plate that has his name unless it is to say something else.
+void Introduce(Node& window, int idHero, float x, float height, std::string caption = {}) {
+  ShowHero(Pedestal(window, {x, -172, 300, height}).hero, idHero);
+  if (caption.empty()) caption = DataManager::instance->HeroRow(idHero).name;
+  Text(Picture(window, "ui/plate", {x, -240, 370, 68}).node, std::move(caption), kValue.Sized(36), {.y = 1});
 }
 
 void IntroduceThree(Node& dialog, Pack pack, Color light) {
   Node& window = Showcase(dialog, 0, kDialog.x - 130, light);
   const auto heroes = ArtOf(pack).heroes;
-  Introduce(window, heroes[0], -440, 340);
-  Introduce(window, heroes[1], 440, 340);
-  Introduce(window, heroes[2], 0, 380);
+  Introduce(window, heroes[0], -450, 320);
+  Introduce(window, heroes[1], 430, 320);
+  Introduce(window, heroes[2], 0, 340);
 }
 
 void BuildStarter(Node& root, PopupStarter& popup) {
   const PackArt& art = ArtOf(Pack::starter);
   Node& dialog = OfferDialog(root, popup, art.name, HANDLER(popup, ButtonBuy), HANDLER(popup, ButtonClose));
-  Introduce(Showcase(dialog, -400, 550, kGold), art.heroes[0], 0, 380);
+  Introduce(Showcase(dialog, -400, 550, kGold), art.heroes[0], -10, 350);
   for (const float y : {147.f, -147.f}) {
     for (const float x : {20.f, 284.f, 548.f})
       popup.itemStarterPacks.emplace_back(
@@ -81,19 +82,17 @@ void BuildAllHeroes(Node& root, PopupUnlockFullHero& popup) {
       OfferDialog(root, popup, art.name, HANDLER(popup, BtnBuyClick), HANDLER(popup, BtnCloseClick));
   Node& window = Showcase(dialog, 0, kDialog.x - 130, Rgb(0xd070ff));
 
-  // Two wings of faces flank the three in the middle.
-  constexpr int kFaces[2][6] = {{1, 3, 6, 9, 10, 12}, {15, 18, 20, 22, 24, 26}};
+  // Two wings of faces flank the mightiest.
+  constexpr int kFaces[2][6] = {{1, 3, 6, 9, 10, 12}, {15, 18, 20, 22, 29, 32}};
   for (int wing = 0; wing < 2; ++wing) {
     for (int i = 0; i < 6; ++i) {
-      const Vec2 at{(wing ? 1 : -1) * (430 + 152 * (i % 2)), 180 - 180 * (i / 2)};
-      Node& card = Picture(window, "ui/card_purple", {at.x, at.y, 148, 160}).node;
-      Picture(card, "", {0, 2, 134, 134}).sprite = ProductPicture(ProductId::OfHero(kFaces[wing][i]));
+      const Vec2 at{(wing ? 1 : -1) * (384 + 180 * (i % 2)), 180 - 180 * (i / 2)};
+      PortraitCard(window, kFaces[wing][i], {at.x, at.y, 172},
+                   (i + i / 2) % 2 ? "ui/card_purple" : "ui/card_blue");
     }
   }
-  AddLineUp(window, art.heroes, {0, -190, 370, 400});
   const auto count = DataManager::instance->heroData.lstHero.size();
-  Text(Picture(window, "ui/plate", {0, -234, 560, 80}).node,
-       "Unlock all " + std::to_string(count) + " heroes", kHeading.Sized(44));
+  Introduce(window, art.heroes.back(), 0, 330, "All " + std::to_string(count) + " heroes");
 }
 
 // The pass's card, on the left of both its popups.

@@ -14,7 +14,7 @@ using namespace kit;
 void BuildPopupReward(Node& root, PopupReward& popup) {
   Node& stage = Group(root, {.w = 1200, .h = 900});
   popup.bgScale = stage;
-  Veil(root, kNight.WithAlpha(0.45f)).node.SetAsFirstSibling();
+  Veil(root, kNight.WithAlpha(0.7f)).node.SetAsFirstSibling();
   Glow(stage, Rgb(0xff9d1c).WithAlpha(0.75f), {0, 70, 1500, 1000});
   Rays(stage, kPaleGold.WithAlpha(0.6f), {.y = 70, .w = 1250});
   Ribbon(stage, "REWARD", {.y = 370}, "ui/ribbon_gold");

@@ -1,4 +1,5 @@
-#include "core/tables/Roster.h"
+#include "core/tables/Data.h"
+#include "engine/ui/Canvas.h"
 #include "meta/shop/Offers.h"
 #include "meta/shop/ShopTabs.h"
 #include "templates/Templates.h"
@@ -6,6 +7,7 @@
 #include "templates/kit/Indicators.h"
 #include "templates/kit/Pedestal.h"
 #include "templates/kit/Register.h"
+#include "templates/kit/RewardCell.h"
 #include "templates/popups/PackArt.h"
 
 namespace astrion {
@@ -37,9 +39,10 @@ ItemIAP& AddCell(ShopIAP_Base& tab, Node& parent, Place place) {
   return cell;
 }
 
-void AddBuyButton(ItemIAP& cell, float height) {
+void AddBuyButton(ItemIAP& cell) {
+  constexpr float kHeight = Control::kSmallestTouchArea;
   cell.txtPrice = TextButton(cell.node, "", Tone::green, HANDLER(cell, ButtonBuy).NumberedBy(cell.id),
-                             {0, height / 2 + 12, std::min(cell.node.size.x - 60, 280.f), height, kBottom})
+                             {0, kHeight / 2 + 12, std::min(cell.node.size.x - 60, 280.f), kHeight, kBottom})
                       .label;
 }
 
@@ -55,9 +58,9 @@ void AddGoods(ShopIAP_Goods& tab, const std::string& pictures, const Colours& co
                             {size.x / 2 - width + column * (size.x + kGap), (0.5f - row) * (size.y + kGap),
                              size.x, size.y, kRight});
     cell.txtName = Card(cell.node, colours, "");
-    Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 26, .w = 184});
-    cell.txtNum = Text(cell.node, "", kValue.Sized(48), {.x = size.x * 0.23f, .y = 0, .w = size.x * 0.47f});
-    AddBuyButton(cell, 90);
+    Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 14, .w = 172});
+    cell.txtNum = Text(cell.node, "", kValue.Sized(44), {.x = size.x * 0.23f, .y = 0, .w = size.x * 0.47f});
+    AddBuyButton(cell);
 
     Image& tag = Picture(cell.node, "ui/button_red", {size.x * 0.23f, 56, 168, 48});
     tag.borderScale = 0.4f;
@@ -84,6 +87,21 @@ void AddCurrency(ShopIAP_Currency& tab, const std::string& currency, const Colou
   tab.spriteList = {video.face.sprite, Sprite::Load("ui/button_neutral")};
 }
 
+// What comes with the starter pack's hero: the three items over the two currencies.
+void ListSupplies(Node& cell, float y) {
+  Node& plate = Picture(cell, "ui/glass", {0, y, 354, 116}).node;
+  Node& items = Row(plate, {.y = 25}, 0);
+  Node& currencies = Row(plate, {.y = -25}, 0);
+  for (const Reward& reward : Data::starterDatas) {
+    if (reward.idProduct == ProductId::OfHero(kStarterHeroes[0])) continue;
+    const std::string amount = AmountText(reward.number);
+    const float width = 16.f * static_cast<float>(amount.size());
+    Node& entry = Group(reward.idProduct > ProductId::gem ? items : currencies, {.w = width + 58});
+    Picture(entry, "", {26, 0, 52, 52, kLeft}).sprite = ProductPicture(reward.idProduct);
+    Text(entry, amount, kSmall.Left(), {.x = 23, .w = width});
+  }
+}
+
 void AddPacks(ShopIAP_Packs& tab) {
   constexpr Colours kColours[] = {{"ui/card_gold", Rgb(0xff8a24)},
                                   {"ui/card_blue", Rgb(0x3a84f4)},
@@ -93,11 +111,17 @@ void AddPacks(ShopIAP_Packs& tab) {
   for (const PackArt& pack : kPackArt) {
     ItemIAP& cell = AddCell(tab, row, {.w = (kPage.x - 3 * kGap) / 4, .h = kPage.y});
     Card(cell.node, kColours[cell.id], pack.name);
-    Rays(cell.node, kWhite.WithAlpha(0.7f), {.y = 90, .w = 370});
-    AddLineUp(cell.node, pack.heroes, {0, -70, 190, 270});
-    Node& plate = Picture(cell.node, "ui/glass", {0, -134, 350, 116}).node;
-    Text(plate, pack.contents, kNote.Sized(27), {.h = 100});
-    AddBuyButton(cell, 110);
+    Node& window = Cover(cell.node).Stretch(9, 61, 9, 200).Add<Clip>().node;
+    Rays(window, kWhite.WithAlpha(0.8f), {.y = 10, .w = 520});
+    ShowHero(HeroFigure(window, {.y = -150, .h = 250}), pack.heroes.back());
+    Text(cell.node, pack.caption, kCaption.Sized(30), {.y = -70});
+    if (pack.heroes.size() == 1) {
+      ListSupplies(cell.node, -152);
+    } else {
+      Node& faces = Row(cell.node, {.y = -152}, 4);
+      for (const int idHero : pack.heroes) PortraitCard(faces, idHero, {.w = 116}, "ui/card_dark");
+    }
+    AddBuyButton(cell);
   }
 
   Node& soldOut = Group(tab.node, {});
@@ -118,7 +142,7 @@ Page& AddTab(PopupShopIAP& shop, Node& buttons, std::string name, std::string_vi
 
 void BuildShop(Node& root, PopupShopIAP& shop) {
   Veil(root, kNight.WithAlpha(0.5f));
-  Node& dialog = Dialog(root, shop, "SHOP", {1710, 940});
+  Node& dialog = Dialog(root, shop, "SHOP", {1710, 940}, 680);
   dialog.position.y = -56;
   CloseButton(dialog, HANDLER(shop, ButtonClose));
   shop.sprButtonLight = Sprite::Load("ui/button_gold");
@@ -136,7 +160,7 @@ void BuildShop(Node& root, PopupShopIAP& shop) {
 
   Dot(buttons.Child(0), RedPointType::gold_free);
   Dot(buttons.Child(1), RedPointType::gem_free);
-  Balances(dialog, {.y = -20, .anchor = kTop}, 640);
+  Balances(dialog, {.y = -20, .anchor = kTop}, 570);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void AddSlot(AnimHeroInSlot_Main& party, int id, Place place) {
   Text(Picture(*slot.objSelectHero, "ui/plate", {0, plateY, 220, 60}).node, "Add hero", kCaption.Sized(30));
 
   slot.objUnlockSlot = Tappable(stand.node, HANDLER_N(party, ButtonUnlockSlot, id), whole).node;
-  AddShadow(*slot.objUnlockSlot, id == 1 ? 6 : 2, place.h * 0.85f);
+  AddShadow(*slot.objUnlockSlot, id == 1 ? 4 : 1, place.h * 0.85f);
   Picture(*slot.objUnlockSlot, "icons/lock", {.y = 10, .w = 104});
   Image& price = Picture(*slot.objUnlockSlot, "ui/button_green", {0, plateY, 196, 84});
   price.borderScale = 0.7f;
@@ -53,7 +53,7 @@ void AddParty(Node& root, UIMainMenu& menu) {
   Rays(party.node, kWhite.WithAlpha(0.2f), {.y = 300, .w = 1300});
   AddSlot(party, 1, {-370, -20, 250, 320});
   AddSlot(party, 2, {370, -20, 250, 320});
-  AddSlot(party, 0, {0, -10, 400, 560});
+  AddSlot(party, 0, {0, -10, 400, 520});
 }
 
 void AddDailyButtons(Node& root, UIMainMenu& menu) {
