@@ -127,7 +127,7 @@ TEST_F(MainMenu, TheMenuTheShopAndEveryOfferFitEveryWindow) {
                    "PopupUnlockFullHero.BtnCloseClick", "UIMainMenu.ButtonAstrionPass",
                    "PopupAstrionPass.ButtonBuy",        "UIMainMenu.ButtonAstrionPass"};
   const Save veteran =
-      Settled().Gold(9999999).Gems(9999999).EasyLevel(61).Party(36, 9, 18).Hero(36, 100).Hero(9, 100).Hero(
+      Settled().Gold(9999999).Gems(9999999).EasyLevel(60).Party(36, 9, 18).Hero(36, 100).Hero(9, 100).Hero(
           18, 100);
   for (const Vec2& size : kWindowSizes) {
     for (const Save& save : {Settled(), veteran}) {

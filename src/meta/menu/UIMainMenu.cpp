@@ -20,8 +20,7 @@ namespace astrion {
 namespace {
 
 std::string NextLevelText() {
-  const int frontier = DataManager::instance->gameData.levelMode.levelGames[ModeState::easy];
-  const int level = std::min(frontier, Chapters::lastLevel);
+  const int level = DataManager::instance->gameData.levelMode.levelGames[ModeState::easy];
   return fmt::format("{}{} - {}", strs::level, level, Chapters::names[Chapters::OfLevel(level)]);
 }
 

@@ -98,6 +98,9 @@ void Pulse(Node& node, float growth, float period);
 void Spin(Node& node, float degreesPerSecond);
 // Runs every time that the node comes into view: the place for an entrance.
 void OnShown(Node& node, std::function<void()> enter);
+// An entrance: unseen for so long, and then it pops in. Costly pictures that arrive one after another are
+// also rasterised one after another, and so hold up no frame.
+void Arrive(Node& node, float delay);
 
 }  // namespace kit
 }  // namespace astrion

@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "templates/kit/Kit.h"
 
 namespace astrion::kit {
@@ -40,5 +41,21 @@ void Spin(Node& node, float degreesPerSecond) {
 }
 
 void OnShown(Node& node, std::function<void()> enter) { node.Add<Entrance>(std::move(enter)); }
+
+void Arrive(Node& node, float delay) {
+  auto& group = node.Add<PanelGroup>();
+  OnShown(node, [&group, delay, rest = node.scale] {
+    KillTweens(group);
+    group.alpha = 0;
+    TweenValue(group, 0, 1, 0.3f,
+               [&group, rest](float share) {
+                 group.alpha = std::min(2 * share, 1.f);
+                 group.node.scale = rest * (0.6f + 0.4f * share);
+               })
+        .SetEase(Ease::OutBack)
+        .Delay(delay)
+        .Unscaled();
+  });
+}
 
 }  // namespace astrion::kit

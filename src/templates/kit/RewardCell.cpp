@@ -24,12 +24,13 @@ std::vector<Ref<ItemReward>> RewardRow(Node& parent, Place place, int cells, flo
   return made;
 }
 
-void PortraitCard(Node& parent, int idHero, Place place, std::string_view card) {
+Node& PortraitCard(Node& parent, int idHero, Place place, std::string_view card) {
   place.h = place.w;
   Image& backing = Picture(parent, card, place);
   backing.borderScale = std::min(1.f, place.w / 200);
   Picture(backing.node, "", {0, place.w * 0.02f, place.w * 0.88f, place.w * 0.88f}).sprite =
       ProductPicture(ProductId::OfHero(idHero));
+  return backing.node;
 }
 
 }  // namespace astrion::kit

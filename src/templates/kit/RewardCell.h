@@ -14,6 +14,6 @@ std::vector<Ref<ItemReward>> RewardRow(Node& parent, Place place, int cells, flo
                                        std::string_view card = "ui/card_blue");
 
 // A hero's face on a square card, `place.w` across.
-void PortraitCard(Node& parent, int idHero, Place place, std::string_view card);
+Node& PortraitCard(Node& parent, int idHero, Place place, std::string_view card);
 
 }  // namespace astrion::kit

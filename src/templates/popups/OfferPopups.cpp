@@ -40,7 +40,9 @@ Node& OfferDialog(Node& root, Offer& popup, std::string title, Handler buy, Hand
 
 // A hero on a pedestal, over a plate that has his name unless it is to say something else.
 void Introduce(Node& window, int idHero, float x, float height, std::string caption = {}) {
-  ShowHero(Pedestal(window, {x, -172, 300, height}).hero, idHero);
+  Skeleton& hero = Pedestal(window, {x, -172, 300, height}).hero;
+  ShowHero(hero, idHero);
+  Arrive(hero.node, 0.2f + x / 4000);  // from left to right
   if (caption.empty()) caption = DataManager::instance->HeroRow(idHero).name;
   Text(Picture(window, "ui/plate", {x, -240, 370, 68}).node, std::move(caption), kValue.Sized(36), {.y = 1});
 }
@@ -87,12 +89,13 @@ void BuildAllHeroes(Node& root, PopupUnlockFullHero& popup) {
   for (int wing = 0; wing < 2; ++wing) {
     for (int i = 0; i < 6; ++i) {
       const Vec2 at{(wing ? 1 : -1) * (384 + 180 * (i % 2)), 180 - 180 * (i / 2)};
-      PortraitCard(window, kFaces[wing][i], {at.x, at.y, 172},
-                   (i + i / 2) % 2 ? "ui/card_purple" : "ui/card_blue");
+      Arrive(PortraitCard(window, kFaces[wing][i], {at.x, at.y, 172},
+                          (i + i / 2) % 2 ? "ui/card_purple" : "ui/card_blue"),
+             0.15f + 0.04f * static_cast<float>(2 * i + wing));
     }
   }
   const auto count = DataManager::instance->heroData.lstHero.size();
-  Introduce(window, art.heroes.back(), 0, 330, "All " + std::to_string(count) + " heroes");
+  Introduce(window, art.heroes.back(), 0, 315, "All " + std::to_string(count) + " heroes");
 }
 
 // The pass's card, on the left of both its popups.

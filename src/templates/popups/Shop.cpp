@@ -17,6 +17,7 @@ using namespace kit;
 
 constexpr Vec2 kPage{1580, 640};
 constexpr float kGap = 16, kGiftWidth = 340;
+constexpr float kBeat = 0.035f;  // seconds between two pictures' entrances
 
 struct Colours {
   const char* card;
@@ -58,7 +59,9 @@ void AddGoods(ShopIAP_Goods& tab, const std::string& pictures, const Colours& co
                             {size.x / 2 - width + column * (size.x + kGap), (0.5f - row) * (size.y + kGap),
                              size.x, size.y, kRight});
     cell.txtName = Card(cell.node, colours, "");
-    Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 14, .w = 172});
+    Image& picture =
+        Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 18, .w = 168});
+    Arrive(picture.node, kBeat * static_cast<float>(id + 1));
     cell.txtNum = Text(cell.node, "", kValue.Sized(44), {.x = size.x * 0.23f, .y = 0, .w = size.x * 0.47f});
     AddBuyButton(cell);
 
@@ -108,18 +111,23 @@ void AddPacks(ShopIAP_Packs& tab) {
                                   {"ui/card_red", Rgb(0xe0304c)},
                                   {"ui/card_purple", Rgb(0x7a3ad8)}};
   Node& row = Row(tab.node, {}, kGap);
+  float delay = 0;
   for (const PackArt& pack : kPackArt) {
     ItemIAP& cell = AddCell(tab, row, {.w = (kPage.x - 3 * kGap) / 4, .h = kPage.y});
     Card(cell.node, kColours[cell.id], pack.name);
+    Arrive(cell.node, delay);
     Node& window = Cover(cell.node).Stretch(9, 61, 9, 200).Add<Clip>().node;
     Rays(window, kWhite.WithAlpha(0.8f), {.y = 10, .w = 520});
-    ShowHero(HeroFigure(window, {.y = -150, .h = 250}), pack.heroes.back());
+    Skeleton& star = HeroFigure(window, {.y = -118, .h = 236});
+    ShowHero(star, pack.heroes.back());
+    Arrive(star.node, delay += kBeat);
     Text(cell.node, pack.caption, kCaption.Sized(30), {.y = -70});
     if (pack.heroes.size() == 1) {
       ListSupplies(cell.node, -152);
     } else {
       Node& faces = Row(cell.node, {.y = -152}, 4);
-      for (const int idHero : pack.heroes) PortraitCard(faces, idHero, {.w = 116}, "ui/card_dark");
+      for (const int idHero : pack.heroes)
+        Arrive(PortraitCard(faces, idHero, {.w = 116}, "ui/card_dark"), delay += kBeat);
     }
     AddBuyButton(cell);
   }

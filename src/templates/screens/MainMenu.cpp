@@ -51,9 +51,9 @@ void AddParty(Node& root, UIMainMenu& menu) {
   auto& party = Group(root, {.y = -290, .anchor = {0.385f, 0.5f}}).Add<AnimHeroInSlot_Main>();
   menu.party = party;
   Rays(party.node, kWhite.WithAlpha(0.2f), {.y = 300, .w = 1300});
-  AddSlot(party, 1, {-370, -20, 250, 320});
-  AddSlot(party, 2, {370, -20, 250, 320});
-  AddSlot(party, 0, {0, -10, 400, 520});
+  AddSlot(party, 1, {-370, -20, 250, 300});
+  AddSlot(party, 2, {370, -20, 250, 300});
+  AddSlot(party, 0, {0, -10, 400, 490});
 }
 
 void AddDailyButtons(Node& root, UIMainMenu& menu) {
