@@ -7,7 +7,10 @@
 
 namespace astrion {
 
-void BGBlackTut::Awake() { endAlphaColor = objPanelBlack->color.a; }
+void BGBlackTut::Awake() {
+  endAlphaColor = objPanelBlack->color.a;
+  widestBox = objContent->size.x;
+}
 
 void BGBlackTut::SetActive(bool value) {
   if (!value) SetMinAlphaColorAndHideContent();
@@ -17,12 +20,19 @@ void BGBlackTut::SetActive(bool value) {
 void BGBlackTut::Show(Action shown, std::string_view hint) {
   node.SetActive(true);
   SetMinAlphaColorAndHideContent();
-  txtContent->text = hint;
+  SetHint(hint);
   // On real time: the panel takes every touch, so a game paused beneath it could never be resumed.
   fade = TweenAlpha(*objPanelBlack, endAlphaColor, durationFade).Unscaled().OnComplete(this, [this, shown] {
     objContent->SetActive(!txtContent->text.empty());
     shown();
   });
+}
+
+void BGBlackTut::SetHint(std::string_view hint) {
+  txtContent->text = hint;
+  objContent->size.x = widestBox;
+  const float spare = txtContent->node.RectSize().x - txtContent->TextSize().x;
+  objContent->size.x -= std::max(spare - txtContent->fontSize, 0.f);
 }
 
 void BGBlackTut::SetMinAlphaColorAndHideContent() {

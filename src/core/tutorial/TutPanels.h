@@ -23,11 +23,14 @@ class BGBlackTut : public Component {
 
   Ref<Image> objPanelBlack;
   Ref<Node> objContent;
-  Ref<Label> txtContent;
+  Ref<Label> txtContent;  // stretched over the box, which narrows to a short hint
   float durationFade = 0.5f;
 
  private:
+  void SetHint(std::string_view hint);
+
   float endAlphaColor = 0;
+  float widestBox = 0;
   Tween fade;
 };
 

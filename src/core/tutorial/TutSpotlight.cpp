@@ -9,7 +9,8 @@
 namespace astrion {
 namespace {
 
-constexpr float kHandReach = 190;
+constexpr float kHandReach = 220;
+const Vec2 kFingertipOffset{0.2f, -0.15f};  // off the middle, which leaves the object's face to be seen
 constexpr float kHintGap = 50;
 constexpr float kScreenMargin = 30;
 constexpr float kHaloSpread = 260;
@@ -50,9 +51,9 @@ void TutSpotlight::LateUpdate() {
 
   // The hand comes from below on the right, unless the screen ends there.
   const Rect screen = node.LocalRect();
-  hand->position = centre;
   hand->scale = {centre.x + kHandReach > screen.max.x ? -1 : 1,
                  centre.y - kHandReach < screen.min.y ? -1 : 1};
+  hand->position = centre + around.Size() * hand->scale * kFingertipOffset;
 }
 
 Rect TutSpotlight::TargetRect() const {

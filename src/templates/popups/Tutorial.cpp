@@ -70,10 +70,11 @@ Node& AddHand(Node& parent) {
 BGBlackTut& AddDarkPanel(Node& layer) {
   auto& panel = Cover(layer).Add<BGBlackTut>();
   panel.objPanelBlack = Veil(panel.node, kPopupDim);
-  Node& box = Picture(panel.node, "ui/bubble", {.w = 760, .h = 200}).node;
+  Node& box = Picture(panel.node, "ui/bubble", {.w = 900, .h = 190}).node;
   box.Add<DrawOrder>(Layers::kTutorialHand);
   Picture(box, "icons/info", {84, 4, 92, 0, kLeft});
-  panel.txtContent = Text(box, "", kBody.Sized(56), {52, 4, 570, 140});
+  panel.txtContent = Text(box, "", kBody.Sized(56));
+  panel.txtContent->node.Stretch(146, 26, 40, 34);
   panel.objContent = box;
   box.SetActive(false);
   panel.node.SetActive(false);
