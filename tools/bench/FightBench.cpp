@@ -4,6 +4,7 @@
 #include "battle/fighter/HeroControl.h"
 #include "battle/fighter/ManaManager.h"
 #include "battle/match/StoryMode.h"
+#include "engine/time/Time.h"
 #include "playtest/Battles.h"
 #include "playtest/Driver.h"
 
@@ -19,6 +20,7 @@ void StepOfBusyFight(benchmark::State& state) {
 
   auto& game = static_cast<StoryMode&>(*GameManager::instance);
   for (HeroControl* fighter : {game._Player.Get(), game._Enemy.Get()}) fighter->_HP->maxHP = 1'000'000;
+  std::size_t sounds = 0;
   for ([[maybe_unused]] auto _ : state) {
     for (HeroControl* fighter : {game._Player.Get(), game._Enemy.Get()}) {
       fighter->_HP->curHP = fighter->_HP->maxHP / 2;
@@ -26,8 +28,11 @@ void StepOfBusyFight(benchmark::State& state) {
     }
     game.time = 100;
     driver.Frame();
-    driver.TakeEvents();
+    sounds += driver.TakeEvents().size();
   }
+  // Shows that it really was busy.
+  state.counters["soundsPerGameSecond"] = {static_cast<double>(sounds) * Time::kStepsPerSecond,
+                                           benchmark::Counter::kAvgIterations};
   if (game.gameState != StoryModeState::playing) state.SkipWithError("the fight ended");
 }
 BENCHMARK(StepOfBusyFight)->Unit(benchmark::kMicrosecond);

@@ -11,9 +11,11 @@ namespace astrion {
 namespace {
 
 // About as often as a person's thumb can act.
-constexpr int kFramesPerThought = 8;
+constexpr int kFramesPerThought = 6;
 
-constexpr float kMeleeRange = 3.2f, kSafeRange = 7, kDashRange = 9, kSkillRange = 13;
+// A swing lunges, and an opponent who is flying in does part of the way.
+constexpr float kMeleeRange = 4, kMeetingRange = 6;
+constexpr float kSafeRange = 7, kDashRange = 9, kSkillRange = 13;
 constexpr char kAttack = 'J', kDash = 'K', kBlock = 'L', kPower = ' ';
 
 struct Skill {
@@ -53,7 +55,7 @@ void Bot::LetGo() {
 
 bool Bot::KeepsHolding(const HeroControl& me) {
   if (!heldKey) return false;
-  const bool isDonePowering = me._Mana->CheckManaTooMany() || me.DistanceToEnemy() < kMeleeRange;
+  const bool isDonePowering = me._Mana->CheckManaTooMany() || me.DistanceToEnemy() < kSafeRange;
   if (--thoughtsToRelease <= 0 || (heldKey == kPower && isDonePowering)) LetGo();
   return true;
 }
@@ -63,13 +65,13 @@ void Bot::Decide(const HeroControl& me, const HeroControl& foe) {
   if (distance <= kMeleeRange && me.heroState == HeroState::resumeAtk) return Tap(kAttack);
   if (!me.CheckIsCoolDown_AI()) return;  // busy
   if (TriesToBlock(me, foe)) return;
-  if (distance < kSkillRange && !foe.CheckIsDef() && TriesSkill(me)) return;
-  if (distance > kSafeRange && me._Mana->CheckManaTooLow() && Chance(50)) return Hold(kPower, 15);
-
-  if (distance <= kMeleeRange) {
+  if (distance <= (foe.heroState == HeroState::moveForward ? kMeetingRange : kMeleeRange)) {
     Steer({});
     return Tap(kAttack);
   }
+  if (distance < kSkillRange && !foe.CheckIsDef() && TriesSkill(me)) return;
+  if (distance > kSafeRange && me._Mana->CheckManaTooLow() && Chance(20)) return Hold(kPower, 20);
+
   Steer(me.DirFromPlayerToEnemy());
   const bool isClosingIn = me.heroState == HeroState::moveForward;
   if (isClosingIn && distance > kDashRange && !IsCooling(me, CoolDownState::skill_7_Dash)) Tap(kDash);
@@ -80,13 +82,13 @@ bool Bot::TriesToBlock(const HeroControl& me, const HeroControl& foe) {
   const bool isThreatened = foe.IsInAny(skill_2, skill_3, skill_4, skill_5) ||
                             (foe.IsInAny(atk_1, atk_2, atk_3) && me.DistanceToEnemy() < kSafeRange);
   if (!isThreatened || IsCooling(me, CoolDownState::skill_6_Defence) || !Chance(25)) return false;
-  Hold(kBlock, 6);
+  Hold(kBlock, 8);
   return true;
 }
 
 bool Bot::TriesSkill(const HeroControl& me) {
   for (const Skill& skill : kSkills) {
-    if (IsCooling(me, skill.coolDown) || !me._Mana->CheckEnoughMana_AI(skill.cost) || !Chance(30)) continue;
+    if (IsCooling(me, skill.coolDown) || !me._Mana->CheckEnoughMana_AI(skill.cost) || !Chance(15)) continue;
     Tap(skill.key);
     return true;
   }

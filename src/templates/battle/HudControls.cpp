@@ -34,6 +34,16 @@ void BindKey(Control& control, char key) {
   KeyCap(control.node, key == ' ' ? "Space" : std::string(1, key), control.node.size * Vec2{-0.35f, 0.35f});
 }
 
+// A number on a dark capsule, which is hidden with it.
+Label& Counter(Node& parent, kit::Place place) {
+  place.h = 42;
+  Image& capsule = kit::Picture(parent, "ui/pill", place);
+  capsule.borderScale = place.h / capsule.sprite.Size().y;
+  auto& label = capsule.node.Add<Label>();
+  label.fontSize = 26;
+  return label;
+}
+
 Node& Joystick(Node& root, GameInput& input) {
   Node& area = root.AddChild("Joystick");
   area.pivot = area.anchorMin = {0, 0};
@@ -65,7 +75,7 @@ struct Pad {
     if (coolDown) {
       Image& overlay = kit::Picture(button.node, "hud/cooldown", {.w = size});
       overlay.fill = Image::Fill::anticlockwise;
-      output.coolDowns[IndexOf(*coolDown)] = {button, overlay, kit::Text(overlay.node, "", kit::kValue)};
+      output.coolDowns[IndexOf(*coolDown)] = {button, overlay, Counter(overlay.node, {0, -size * 0.36f, 78})};
     }
     BindKey(button, key);
     return button;
@@ -108,19 +118,18 @@ void AddControls(Node& root, GameInput& input, GameOutput& output) {
 void AddItems(Node& root, GameInput& input, GameOutput& output, ItemStock stock) {
   const auto add = [&](int index, const char* icon, Handler use, BalanceType balance) -> Node& {
     UIButton& button =
-        kit::Tappable(root, std::move(use), {-320 + 124.f * index, 82, 104, 108, kit::kBottom});
+        kit::Tappable(root, std::move(use), {-320 + 130.f * index, 88, 104, 108, kit::kBottom});
     kit::Picture(button.node, "hud/item_slot");
     kit::Picture(button.node, icon, {.y = 4, .w = 82});
     BindKey(button, static_cast<char>('1' + index));
 
-    const kit::Place corner{34, -36, 60, 44};
-    Label& count = kit::Text(button.node, "", kit::kCaption, corner);
+    Label& count = Counter(button.node, {26, -42, 64});
     if (stock == ItemStock::run) {
       output.txtNumberItems_Endless[index] = count;
     } else {
       count.node.Add<BalanceText>(balance);
     }
-    Node& video = kit::Picture(button.node, "icons/video", {corner.x, corner.y, 54}).node;
+    Node& video = kit::Picture(button.node, "icons/video", {26, -40, 76}).node;
     video.SetActive(false);
     return video;
   };

@@ -26,6 +26,11 @@ Image& Fill(Node& frame, std::string_view sprite) {
 void AddBars(HeroGameUI& panel, const Side& side) {
   Node& mana = kit::Picture(panel.node, "hud/mana_frame", {420, -110}).node;
   panel.imgManaBar = Fill(mana, "hud/mana_fill");
+  for (const float mark : {-0.3f, -0.1f, 0.1f, 0.3f}) {  // fifths, to judge a skill's cost by
+    Node& notch = kit::Group(mana, {mark * panel.imgManaBar->node.size.x, 0, 3, 22});
+    notch.rotation = -20;
+    notch.Add<Image>().color = kit::kInk.WithAlpha(0.55f);
+  }
 
   Node& health = kit::Picture(panel.node, "hud/health_frame", {488, -62}).node;
   panel.imgHpFake = Fill(health, "hud/health_ghost");

@@ -43,7 +43,9 @@ Node& WinStreak(Node& parent, std::vector<Ref<ItemWinSteak>>& pips, Place place)
   if (place.w == 0) place.w = 900;
   if (place.h == 0) place.h = 170;
   Node& panel = Picture(parent, "ui/glass", place).node;
-  Text(panel, "Win Streak", kHeading.Sized(34), {.w = 300, .anchor = kTop});
+  Image& plate = Picture(panel, "ui/plate", {0, 4, 250, 54, kTop});
+  plate.borderScale = 0.75f;
+  Text(plate.node, "Win Streak", kHeading.Sized(30));
 
   constexpr int count = std::size(kSteps);
   const float pitch = (place.w - 40) / count;
