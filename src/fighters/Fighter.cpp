@@ -56,6 +56,7 @@ void Fighter::State_Idle() {
   _HP->SetImmortal(false);
   _Anim->SetAnim(AnimState::sky_idle);
   curNumAtk = 0;
+  HeroLookAtEnemy();  // a dash or a throw may have carried it past its target
   heroFxs->HideAllFx();
   // The end of a dash or a knock-back can cut a skill short, which would leave it hanging in the air.
   DespawnSkillWhenBeHit();

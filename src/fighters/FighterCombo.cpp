@@ -27,6 +27,7 @@ void Fighter::State_Atk_2() { _Anim->SetAnim(AnimState::sky_atk_2); }
 void Fighter::State_Atk_3() { _Anim->SetAnim(AnimState::sky_atk_3); }
 
 void Fighter::Lunge() {
+  node.SetAsLastSibling();  // the two will overlap, and the blow should be seen
   float length = std::min(DistanceToEnemy() - distanceAtk, maxDoMove);
   if (target->CheckIsAtk_1()) length /= 2;  // it is lunging too, and they meet half way
   _DoMove->HeroDoMove(TowardTarget() * length, kLungeSeconds);

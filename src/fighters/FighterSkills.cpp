@@ -29,6 +29,7 @@ void Fighter::TrySkill(std::size_t slot, bool accepted) {
 }
 
 void Fighter::BeginSkill(std::size_t slot) {
+  node.SetAsLastSibling();
   _Anim->SetAnim(OfSkill(AnimState::sky_skill_2, slot));
   if (skills[slot].release.mode != Release::twoStep) return ChargeSkill(skills[slot]);
   SpawnSkill(delay_prefSkill_2, *delay_transSkill_2);

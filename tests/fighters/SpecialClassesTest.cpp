@@ -27,6 +27,7 @@ TEST_F(SpecialClasses, AThrowCarriesMostFightersPastTheAttackerButNotAll) {
     thrown.GetHit(7, HitType::hit_2, false);
     Settle();
     ExpectAt(thrown, {endsAt, 0});
+    EXPECT_EQ(thrown.rightFace, endsAt < 0);
     EXPECT_EQ(Lost(thrown), 7);
     EXPECT_EQ(Heard(), sounds);
   }
