@@ -1,3 +1,4 @@
+#include "core/glue/AdsManager.h"
 #include "meta/MetaTest.h"
 
 namespace astrion {
@@ -133,6 +134,11 @@ TEST_F(MainMenu, TheMenuTheShopAndEveryOfferFitEveryWindow) {
     for (const Save& save : {Settled(), veteran}) {
       settings.size = size;
       Start(save);
+      driver->SetAds(LocalAds::Behaviour::manual);
+      AdsManager::Instance->ReShowBanner();
+      Step(1);
+      ASSERT_EQ(std::ranges::count(TakeEvents("ad"), "banner"), 1);
+      ExpectSoundLayout();
       for (const std::string& control : tour) {
         SCOPED_TRACE(control);
         Tap(control);

@@ -26,7 +26,7 @@ void BuildPopupReward(Node& root, PopupReward& popup) {
   Node& buttons = Column(stage, {.y = -180}, 16);
   buttons.pivot = kTop;
   const LabelledButton video = TextButton(buttons, "", Tone::purple, HANDLER(popup, ButtonVideoX2Reward),
-                                          {.w = 780, .h = 130}, "icons/video");
+                                          {.w = 860, .h = 130}, "icons/video");
   popup.objButtonX2Reward = video.node;
   popup.txtX2 = video.label;
   popup.objButtonClaim =

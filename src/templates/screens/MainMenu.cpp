@@ -102,7 +102,7 @@ void AddFreeVideo(Node& root, UIMainMenu& menu) {
   auto& offer = Group(root, {.x = 270, .y = 180, .anchor = kLeft}).Add<GoldVideo>();
   menu.objGoldReward = offer.node;
   Node& button = Tappable(offer.node, HANDLER(offer, BtnRewardVideo), {.w = 152, .h = 150}).node;
-  offer.txtGold = OfferFace(button, "", "products/gift", "ui/plate");
+  offer.txtGold = OfferFace(button, "", "products/chest_closed", "ui/plate");
   Picture(button, "icons/video", {-18, -24, 60, 60, kTopRight});
   Bob(button, 5, 2);
 }
