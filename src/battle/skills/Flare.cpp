@@ -11,6 +11,13 @@ constexpr float kThinsIn = 0.22f;
 // In world units: anything longer is stretched, so that every picture fits on a shared page.
 constexpr float kLongestPicture = 7;
 
+// A pastel would be lost against a bright sky, and leave no contrast for the white core.
+Color Vivid(Color glow) {
+  constexpr float kMostWhite = 0.36f;
+  const float white = std::min({glow.r, glow.g, glow.b});
+  return white > kMostWhite ? Mix(kWhite, glow, (1 - kMostWhite) / std::max(1 - white, 0.01f)) : glow;
+}
+
 // Richer and darker, leaning red from yellow and blue from cyan, as the edge of a flame does.
 Color Deepened(Color glow) {
   const float dim = 0.7f + 0.3f * glow.g;
@@ -91,7 +98,7 @@ void Flare::DrawLayer(Painter& painter, const Loaded& loaded, const Affine& fram
 
   for (std::size_t shell = 0; shell < shells.size() && shells[shell]; ++shell) {
     const Region& picture = painter.Picture(shells[shell], units);
-    const Color color = Shaded(glow, layer.shade == Shade::nested ? kNested[shell] : layer.shade);
+    const Color color = Shaded(Vivid(glow), layer.shade == Shade::nested ? kNested[shell] : layer.shade);
     for (int index = 0; index < layer.count; ++index) {
       if (const auto copy = layer.CopyAt(index, clock, seed)) {
         painter.Quad(picture, square, {color.WithAlpha(copy->alpha), layer.additive}, frame * copy->place);

@@ -61,7 +61,7 @@ SkillLook Cyclone() {
     return FlareLayer{.shape = shape,
                       .size = {width, width},
                       .shade = shade,
-                      .at = {0.5f, -2},
+                      .at = {0, -2},
                       .squash = {1, 0.3f},
                       .count = count,
                       .scatter = {0.16f, 0},
@@ -70,14 +70,13 @@ SkillLook Cyclone() {
                       .travel = {0, 13.5f},
                       .grow = {0.12f, 1, 0.8f, 0.92f}};
   };
-  return {
-      .girth = 2.4f,
-      .charge = Gathering(2.8f),
-      .body = {Halo({4.5f, 6.5f}, {0.5f, 0}),
-               {.shape = "drill", .size = {4.4f, 2.7f}, .at = {0.5f, -0.1f}, .turn = -90, .flicker = true},
-               funnel("chakram", Shade::nested, 3.9f, 6),
-               funnel("shock", Shade::white, 4.5f, 4)},
-      .trail = {Streaks(4, 6), Glints(4, 6)}};
+  return {.girth = 2.4f,
+          .charge = Gathering(2.8f),
+          .body = {Halo({4.5f, 6.5f}),
+                   {.shape = "drill", .size = {4.4f, 2.7f}, .turn = -90, .flicker = true},
+                   funnel("chakram", Shade::nested, 3.9f, 6),
+                   funnel("shock", Shade::white, 4.5f, 4)},
+          .trail = {Streaks(4, 6), Glints(4, 6)}};
 }
 
 SkillLook ThunderBall() {

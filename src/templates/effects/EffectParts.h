@@ -4,8 +4,9 @@ namespace astrion {
 
 class Node;
 
-// Draw orders in the world, in front of the fighters.
-inline constexpr int kSkillOrder = 20;
+// Draw orders about the fighters' 0. Skills pass behind them, so that a beam never hides its victim.
+inline constexpr int kSkillOrder = -10;
+inline constexpr int kShieldOrder = 20;
 inline constexpr int kSparkOrder = 30;
 
 void BuildHitSpark(Node& root);

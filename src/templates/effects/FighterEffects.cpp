@@ -138,7 +138,7 @@ Node& AddAura(Node& parent, const Aura& aura, Color glow) {
   Node& root = AddHidden(parent, "aura");
   AddFlare(root, aura.behind, glow);
   Node& front = root.AddChild("front");
-  front.Add<DrawOrder>(kSkillOrder);
+  front.Add<DrawOrder>(kShieldOrder);
   AddFlare(front, aura.before, glow);
   return root;
 }
@@ -198,7 +198,7 @@ ShieldLook Struck() {
 
 SetupShield& AddShield(Node& parent, const ShieldLook& look, Color glow) {
   Node& root = AddHidden(parent, "shield");
-  root.Add<DrawOrder>(kSkillOrder);
+  root.Add<DrawOrder>(kShieldOrder);
   auto& setup = root.Add<SetupShield>();
   setup.shield = AddFlare(root, look.shield, glow);
   setup.shieldChild = AddFlare(root, look.shieldChild, glow);

@@ -18,9 +18,16 @@ SkillLook Bolt() {
   return {.girth = 1.1f,
           .charge = Spark(),
           .trail = {Halo({5, 3.2f}, {-0.6f, 0}),
-                    {.shape = "comet", .size = {4, 1.6f}, .at = {-1.2f, 0}, .flicker = true},
-                    Shocks(2, 3.5f),
-                    Streaks(1.5f, 4.5f)}};
+                    Streaks(1.6f, 4.5f),
+                    {.shape = "orb",
+                     .size = {0.95f, 0.8f},
+                     .count = 5,
+                     .out = {-0.6f, 0},
+                     .period = 0.2f,
+                     .travel = {-4, 0},
+                     .grow = {1, 0.8f, 0}},
+                    {.shape = "hoop", .size = {0.7f, 2.1f}, .at = {-0.7f, 0}, .throb = 0.1f},
+                    {.shape = "flash", .size = {3.4f, 1.9f}, .throb = 0.08f}}};
 }
 
 SkillLook Volley() {

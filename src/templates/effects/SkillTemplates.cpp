@@ -14,8 +14,9 @@ namespace {
 
 using Phase = Flare::Phase;
 
+// A heavy skill must outrun the knock-back that it causes, or it would catch its target a second time.
+constexpr float kHeavySpeed = 45;
 // Slow enough to be seen crossing the screen.
-constexpr float kHeavySpeed = 32;
 constexpr float kShotSpeed = 36;
 // From any corner of the arena to beyond the opposite one, even before it has grown to full size.
 constexpr float kBeamReach = 120;
@@ -52,10 +53,24 @@ void BuildProjectile(Node& root, const SkillLook& look, float speed) {
 }
 
 void BuildHeavy(Node& root, const SkillLook& look) { BuildProjectile<Skill_Type1>(root, look, kHeavySpeed); }
+// With no image to aim, it stands the right way up whichever way it flies.
+void BuildUpright(Node& root, const SkillLook& look) {
+  BuildHeavy(root, look);
+  root.Get<Skill_Type1>()->transImage = nullptr;
+}
+
 void BuildShot(Node& root, const SkillLook& look) { BuildProjectile<Skill_Type2>(root, look, kShotSpeed); }
 
+FlareLayers Over(FlareLayers behind, const FlareLayers& before) {
+  behind.insert(behind.end(), before.begin(), before.end());
+  return behind;
+}
+
 void BuildBeam(Node& root, const SkillLook& look) {
-  const Parts parts = Dress(root, look);
+  // Its source burns down with it.
+  const Parts parts = Dress(
+      root,
+      {.girth = look.girth, .charge = Over(look.charge, look.body), .trail = Over(look.trail, look.body)});
   parts.trailFlare.burnsFor = Skill_Type_3::kLingers;
   auto& beam = root.Add<Skill_Type_3>();
   beam.heldSize = {0.4f, 0.4f};
@@ -108,7 +123,7 @@ constexpr Entry kCatalogue[] = {
     {comet, "Skills/Comet", BuildHeavy, Comet},
     {bladeWave, "Skills/BladeWave", BuildHeavy, BladeWave},
     {drill, "Skills/Drill", BuildHeavy, Drill},
-    {cyclone, "Skills/Cyclone", BuildHeavy, Cyclone},
+    {cyclone, "Skills/Cyclone", BuildUpright, Cyclone},
     {thunderBall, "Skills/ThunderBall", BuildHeavy, ThunderBall},
     {fireBurst, "Skills/FireBurst", BuildFireBurst, FireBurst},
     {bolt, "Skills/Bolt", BuildShot, Bolt},
