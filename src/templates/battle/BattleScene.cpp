@@ -9,10 +9,12 @@
 #include "battle/input/GameInput.h"
 #include "battle/match/GameManager.h"
 #include "core/ui/Layers.h"
+#include "core/ui/PopupManager.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FollowCamera.h"
 #include "engine/physics/Box.h"
 #include "templates/battle/Hud.h"
+#include "templates/kit/Kit.h"
 #include "templates/scenes/SceneParts.h"
 
 namespace astrion {
@@ -85,6 +87,8 @@ BattleParts BuildBattle(Node& scene, GameManager& game, std::string_view arena, 
   hud::AddEnding(canvas, output);
 
   AddOverlays(scene);
+  // Made with the scene, so that pausing in the thick of a fight has nothing to rasterise.
+  kit::OnShown(scene.AddChild(), [] { PopupManager::instance->CreatePopup("PopupPause"); });
   return {output._HPBar_Player->node, input, plate};
 }
 
