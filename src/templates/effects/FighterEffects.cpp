@@ -134,12 +134,12 @@ Node& AddHidden(Node& parent, std::string name) {
   return child;
 }
 
+Node& AddFront(Node& parent) { return parent.AddChild("front").Add<DrawOrder>(kShieldOrder).node; }
+
 Node& AddAura(Node& parent, const Aura& aura, Color glow) {
   Node& root = AddHidden(parent, "aura");
   AddFlare(root, aura.behind, glow);
-  Node& front = root.AddChild("front");
-  front.Add<DrawOrder>(kShieldOrder);
-  AddFlare(front, aura.before, glow);
+  AddFlare(AddFront(root), aura.before, glow);
   return root;
 }
 
@@ -198,10 +198,11 @@ ShieldLook Struck() {
 
 SetupShield& AddShield(Node& parent, const ShieldLook& look, Color glow) {
   Node& root = AddHidden(parent, "shield");
-  root.Add<DrawOrder>(kShieldOrder);
+  // Only its lattice is in front, since an attacker stands well inside it.
+  root.Add<DrawOrder>(kSkillOrder);
   auto& setup = root.Add<SetupShield>();
   setup.shield = AddFlare(root, look.shield, glow);
-  setup.shieldChild = AddFlare(root, look.shieldChild, glow);
+  setup.shieldChild = AddFlare(AddFront(root), look.shieldChild, glow);
   setup.circle = AddFlare(root, look.circle, glow);
   return setup;
 }
