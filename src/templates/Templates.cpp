@@ -21,6 +21,7 @@ void RegisterTemplates() {
   RegisterTeamScreen();
   RegisterPartyPopups();
   RegisterBattlePopups();
+  RegisterChallengePopups();
   RegisterPopupMasks();
   RegisterSystemPopups();
   RegisterTutorialPopup();

@@ -24,6 +24,7 @@ void RegisterHeroScreen();
 void RegisterTeamScreen();
 void RegisterPartyPopups();
 void RegisterBattlePopups();
+void RegisterChallengePopups();
 void RegisterPopupMasks();
 void RegisterSystemPopups();
 void RegisterTutorialPopup();

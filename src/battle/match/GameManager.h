@@ -90,6 +90,8 @@ class GameManager : public Component {
 
   // Makes a fighter the player's, at full health, and resumes play when the camera has reached it.
   void SendIn(HeroControl& fighter, int slot);
+  // For a side without end, whose fallen would otherwise pile up.
+  void ClearAwayFallen(HeroType side);
   bool CheckEnemyDeadAll() const;
   int GetStar() const;
   // The opponents of the selected story level.

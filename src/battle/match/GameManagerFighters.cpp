@@ -10,6 +10,8 @@ namespace {
 constexpr float kStartX = 4.25f;
 // The camera glides to a new fighter for this long, and then play resumes.
 constexpr float kReliefSeconds = 0.7f;
+// The skills of the last to fall may still be in the air.
+constexpr int kFallenLeftLying = 2;
 
 // The id of the first that can fight, whose place is stored in `slot`; or -1.
 int FirstStanding(const Party& party, int& slot) {
@@ -71,12 +73,20 @@ void GameManager::HeroDie(HeroType side) {
 
 void GameManager::PlayerDead() {
   if (isGameOver) return;
-  SpawnPlayer(kReliefSeconds) ? Relieve(HeroType::player) : OnPartyFallen();
+  if (SpawnPlayer(kReliefSeconds)) return Relieve(HeroType::player);
+  // When both sides' last fighters fall together, the player has won.
+  CheckEnemyDeadAll() ? ShowWin() : OnPartyFallen();
 }
 
 void GameManager::EnemyDead() {
   if (isGameOver) return;
   SpawnEnemy(kReliefSeconds) ? Relieve(HeroType::enemy) : ShowWin();
+}
+
+void GameManager::ClearAwayFallen(HeroType side) {
+  auto fallen = stage->GetAllInChildren<HeroControl>();
+  std::erase_if(fallen, [side](const HeroControl* each) { return each->heroType != side || !each->isDead; });
+  for (int i = 0; i < std::ssize(fallen) - kFallenLeftLying; ++i) fallen[i]->node.Destroy();
 }
 
 void GameManager::SendIn(HeroControl& fighter, int slot) {

@@ -84,7 +84,6 @@ void StoryMode::EnemyDead() {
 }
 
 void StoryMode::OnPartyFallen() {
-  if (CheckEnemyDeadAll()) return ShowWin();
   if (curTimesRevival >= kMaxTimesRevival) return ShowLose();
   StartRoutine(this, DelayRevival());
 }

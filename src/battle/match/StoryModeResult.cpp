@@ -18,7 +18,7 @@ constexpr std::pair<int, int> kHeroAtFrontier[] = {{2, 19}, {8, 4}, {20, 7}};
 int EasyFrontier() { return DataManager::instance->gameData.levelMode.levelGames[ModeState::easy]; }
 
 void GoHome() {
-  Controller::instance->LoadScene(SceneState::main, ScreenState::none);
+  GoToMainMenu();
   if (TutManager::CheckIsTut(TutState::tut_3_GamePlay)) TutManager::instance->UpdateTut();
 }
 

@@ -33,9 +33,11 @@ void LeaveBy(const Action& way) {
   AdsManager::Instance->DestroyBanner();
 }
 
+void GoToMainMenu() { Controller::instance->LoadScene(SceneState::main, ScreenState::none); }
+
 void GoToHeroScreen() {
   Controller::instance->isShowMenu = false;
-  Controller::instance->LoadScene(SceneState::main, ScreenState::none);
+  GoToMainMenu();
 }
 
 void LogWinnings(Reward reward) {

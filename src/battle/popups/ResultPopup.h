@@ -20,6 +20,7 @@ class RewardRows {
   void ShowAndGrant(std::span<const Reward> list);
   // Shows each amount with so many times itself added. Granting that is up to the caller.
   void ShowWithExtra(int extra) const;
+  std::span<const Reward> Rewards() const { return rewards; }
 
   std::vector<Ref<ItemReward>> cells;
 
@@ -31,6 +32,7 @@ class RewardRows {
 void PopIn(Node& node, Ease ease = Ease::OutBack);
 // Runs a button's way out of the battle, and takes the banner down.
 void LeaveBy(const Action& way);
+void GoToMainMenu();
 void GoToHeroScreen();
 
 // Reports gold or gems as won in a match; other products are not reported.

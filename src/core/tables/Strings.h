@@ -26,6 +26,7 @@ inline constexpr char strAnimIdle[] = "idle";
 inline constexpr char strPlus[] = " +";
 inline constexpr char strKill[] = "Kill: ";
 inline constexpr char strFloor[] = "Floor: ";
+inline constexpr char strDoubleReward[] = "Receive 200% reward bonus";
 inline constexpr char strYouWin[] = "You Win";
 inline constexpr char strYouLose[] = "You Lose";
 }  // namespace strs

@@ -5,6 +5,7 @@
 #include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Saturate.h"
+#include "core/tables/Strings.h"
 #include "engine/ui/Label.h"
 #include "meta/rewards/PopupReward.h"
 
@@ -62,7 +63,7 @@ void ClaimOrMultiply(RewardOffer offer) {
   };
   PopupReward::Show(offer.rewards, whileOpen([](const RewardOffer& plain) { Pay(plain, 1); }),
                     offer.bonus == VideoBonus::none ? Action{} : whileOpen(WatchVideo), offer.isShowButtonOk);
-  if (offer.bonus == VideoBonus::doubled) PopupReward::instance->txtX2->text = "Receive 200% reward bonus";
+  if (offer.bonus == VideoBonus::doubled) PopupReward::instance->txtX2->text = strs::strDoubleReward;
 }
 
 int TaperingMultiple() {
