@@ -3,6 +3,7 @@
 #include "core/tables/Roster.h"
 #include "engine/anim/AnimClip.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Input.h"
 #include "support/DuelTest.h"
 
 namespace astrion {
@@ -133,6 +134,13 @@ double LongestStay(const HeroControl& fighter) {
   return fighter.IsInAny(idle, hit_1, hit_2, skill_6_defence) ? 6 : 3.5;
 }
 
+// Finds the orders of commands that no sensible player would try.
+void MashKeys(Rng& rng) {
+  constexpr std::string_view kKeys = "JJKL UIOPWASD";
+  const char key = kKeys[rng.Range(0, static_cast<int>(kKeys.size()))];
+  rng.Range(0, 3) == 0 ? Input::KeyDown(key) : Input::KeyUp(key);
+}
+
 TEST_F(Opponent, NobodyGetsStuckInSeededFightsAcrossTheRoster) {
   constexpr int kHeroes = Roster::heroes.size(), kEnemies = Roster::enemies.size();
   for (int seed = 0; seed < kEnemies; ++seed) {
@@ -140,7 +148,9 @@ TEST_F(Opponent, NobodyGetsStuckInSeededFightsAcrossTheRoster) {
     settings.seed = seed;
     const int hero = seed % kHeroes;
     StartFight(Veteran().Party(hero, (hero + 11) % kHeroes), 25, {seed, (seed + 17) % kEnemies});
-    driver->SetBot(true);
+    const bool isMashing = seed % 3 == 0;
+    driver->SetBot(!isMashing);
+    Rng rng(seed);
 
     struct Stay {
       HeroState state;
@@ -148,6 +158,7 @@ TEST_F(Opponent, NobodyGetsStuckInSeededFightsAcrossTheRoster) {
     };
     std::map<const HeroControl*, Stay> stays;
     const auto isOver = [&] {
+      if (isMashing) MashKeys(rng);
       for (const HeroControl* fighter : {&Player(), &Enemy()}) {
         Stay& stay = stays[fighter];
         const bool goesOn = Match().gameState == StoryModeState::playing && stay.state == fighter->heroState;
