@@ -5,6 +5,7 @@
 #include "engine/base/Fault.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
+#include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "playtest/Battles.h"
@@ -79,6 +80,21 @@ void SetAds(Call& call) {
       static_cast<LocalAds::Behaviour>(call.words.Choice({"reward", "skip", "fail", "manual"})));
 }
 
+void PlayAtRandom(Call& call) {
+  Monkey& monkey = call.driver.monkey;
+  monkey.Play(call.words.Number(0));
+  call.answer["reached"] = monkey.watch.reached;
+  call.answer["presses"] = monkey.presses;
+}
+
+void ListPlaces(Call& call) {
+  Json& places = call.answer["places"] = Json::array();
+  for (const std::string& path : Template::Paths()) {
+    if (path.starts_with("Scenes/") || path.starts_with("Screens/") || path.starts_with("Popups/"))
+      places.push_back(path);
+  }
+}
+
 void Shot(Call& call) {
   try {
     call.driver.Shot(call.words.Rest());
@@ -108,6 +124,9 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
      [](Call& c) {
        c.driver.SetBot(c.words.Choice({"off", "on"}) == 1);
      }},
+    {"monkey", PlayAtRandom},
+    {"places", ListPlaces},
+    {"memory", [](Call& c) { c.answer["bytes"] = c.driver.monkey.watch.heapAtRest; }},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };

@@ -11,6 +11,9 @@
 namespace astrion {
 namespace {
 
+// Keeps the monkey's draws apart from the game's and the bot's.
+constexpr std::uint64_t kMonkeyStream = 0x5bd1e9955bd1e995;
+
 // Of several controls with one name, the front one.
 const Stage::Item* Find(const Touchables& stage, const std::string& name) {
   for (auto item = stage.items.rbegin(); item != stage.items.rend(); ++item) {
@@ -40,7 +43,8 @@ Vec2 Aim(const std::string& name) {
 }  // namespace
 
 Driver::Driver(const DriverSettings& settings)
-    : clock(settings.clock),
+    : monkey(*this, settings.seed ^ kMonkeyStream),
+      clock(settings.clock),
       engine({.dataFolder = settings.saveDir,
               .seed = settings.seed,
               .clock = &clock,

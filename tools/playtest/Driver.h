@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "playtest/Bot.h"
+#include "playtest/Monkey.h"
 #include "services/local/LocalAds.h"
 
 namespace astrion {
@@ -45,6 +46,8 @@ class Driver : public Object {
   Signal<> beforeFrame;
   // Has the bot fight every match from now on, or no longer.
   void SetBot(bool isOn);
+  bool IsBotOn() const { return isBotOn; }
+  Monkey monkey;
 
   // Controls go by "Class.Handler#N". Pressing scrolls a list as far as needed, and refuses a control
   // that is absent, hidden or covered. Neither half runs a frame; a tap runs one after each.

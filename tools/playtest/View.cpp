@@ -19,7 +19,7 @@ Rect Shown(const Placement& placement) {
 
 }  // namespace
 
-View View::Now() {
+View View::Place() {
   View view;
   view.scene = Scenes::CurrentName();
   if (ScreenManager::instance && ScreenManager::instance->CurrentScreen) {
@@ -29,7 +29,11 @@ View View::Now() {
     for (const BasePopup* popup : PopupManager::instance->OpenPopups())
       view.popups.push_back(ClassName(*popup));
   }
+  return view;
+}
 
+View View::Now() {
+  View view = Place();
   const Touchables stage;
   for (const Stage::Item& item : stage.items) {
     if (item.placement.alpha <= 0 || !item.placement.ScreenRect().Overlaps(item.placement.clip)) continue;

@@ -22,6 +22,8 @@ struct View {
   };
 
   static View Now();
+  // Only the scene, the screen and the popups, which is far cheaper.
+  static View Place();
 
   const ControlInfo* FindControl(std::string_view name) const;
   bool HasPopup(std::string_view name) const;
