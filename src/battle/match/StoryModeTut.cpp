@@ -1,6 +1,8 @@
 #include "battle/match/StoryModeTut.h"
 
 #include "battle/fighter/HeroControl.h"
+#include "battle/hud/GameOutput.h"
+#include "battle/hud/HeroGameUI.h"
 #include "battle/input/GameInput.h"
 #include "battle/popups/PopupWin.h"
 #include "core/flow/Controller.h"
@@ -37,6 +39,9 @@ int StoryModeTut::ReturnHeroID_Enemy() { return heroState_Enemy[0].isDead ? -1 :
 Template StoryModeTut::EnemyTemplate(int /*id*/) const { return Controller::instance->enemyTut; }
 
 void StoryModeTut::Init() {
+  const DataManager& data = *DataManager::instance;
+  _Output->_HPBar_Player->fixedProduct = data.HeroRow(Roster::tutorialHero).idProduct;
+  _Output->_HPBar_Enemy->fixedProduct = data.HeroRow(Roster::tutorialOpponentLook).idProduct;
   GameManager::Init();
   AnalyticManager::Log(Config::PLAY_MODE, {"level_mode", 1});
   _Enemy->SetEnabled(false);

@@ -55,6 +55,8 @@ Node& Joystick(Node& root, GameInput& input) {
   stick.onMoveEnd = {input, [&input] { input.EndMove(); }};
   stick.imgBg =
       kit::Picture(area, "hud/joystick_base", {.x = 240, .y = 220, .anchor = kit::kBottomLeft}).node;
+  // Part of the stick, so that it can still be tried when the tutorial lifts only this above its panel.
+  stick.imgBg->Get<Image>()->blocksTouch = true;
   stick.imgThump = kit::Picture(*stick.imgBg, "hud/joystick_thumb").node;
   KeyCap(*stick.imgBg, "WASD", {-108, 116});
   return *stick.imgBg;
