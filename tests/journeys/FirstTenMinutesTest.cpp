@@ -172,8 +172,8 @@ TEST_F(FirstTenMinutes, AFreshPlayerGoesOnToABattleOfEachMode) {
   Tap("UIMainMenu.BtnChallengeClick");
   Tap("UIChallenge.ButtonTower");
   Tap("UITowerMode.ButtonPlay");
-  FightUntil("PopupWin_Tower.ButtonHome");
-  EXPECT_EQ(Saved().towerFloor, 2);
+  FightUntil("PopupLose_Tower.ButtonHome");  // even its first floor is far beyond a beginner
+  EXPECT_EQ(Saved().stamina, 2);
   reachMenu();
 
   Tap("UITowerMode.ButtonBack");
