@@ -43,6 +43,18 @@ TEST_F(Hud, TheGhostBarLingersBehindALossAndNoBarGoesBelowEmpty) {
   EXPECT_EQ(bar.scale.x, 0);
 }
 
+TEST_F(Hud, TheTuningAidListsBothFightersFiguresAfterASecond) {
+  StartSparring(Veteran().Party(3), 2, {7});
+  StartRoutine(&Panel(), Panel().ShowUITest());
+  Step(0.9);
+  EXPECT_FALSE(Panel().txtTestP->node.IsActive());
+  Step(0.2);
+  const std::string &player = Panel().txtTestP->text, &enemy = Panel().txtTestE->text;
+  EXPECT_TRUE(player.starts_with("HP:" + std::to_string(Player()._HP->maxHP) + "\nAtk:")) << player;
+  EXPECT_TRUE(player.ends_with("\nID:3") && enemy.ends_with("\nID:7")) << player << enemy;
+  EXPECT_TRUE(Look().HasText(player) && Look().HasText(enemy));
+}
+
 TEST_F(Hud, TheFirstFighterStandingHasTheLargePortraitAndEveryOtherASeat) {
   const std::pair<Party, std::vector<std::string>> kCases[] = {
       {{{{3}, {-1}, {-2}}}, {"Trivok"}},

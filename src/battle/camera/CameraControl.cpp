@@ -68,11 +68,16 @@ void CameraControl::GlideTo(const Framing& framing) {
   moving.Kill();
   const Framing from{node.position, cameraWindow->offset, cam->orthographicSize};
   zooming = TweenValue(this, 0, 1, kCloseUpSeconds, [this, from, framing](float t) {
-              cameraWindow->offset = Lerp(from.windowOffset, framing.windowOffset, t);
-              cam->orthographicSize = std::lerp(from.size, framing.size, t);
+              RunOffsetCamWinSlomotion_X(std::lerp(from.windowOffset.x, framing.windowOffset.x, t));
+              RunOffsetCamWinSlomotion_Y(std::lerp(from.windowOffset.y, framing.windowOffset.y, t));
+              RunOrthographicSizeCam(std::lerp(from.size, framing.size, t));
             }).Unscaled();
   moving = TweenPosition(node, framing.position, kCloseUpSeconds);
 }
+
+void CameraControl::RunOffsetCamWinSlomotion_X(float value) { cameraWindow->offset.x = value; }
+void CameraControl::RunOffsetCamWinSlomotion_Y(float value) { cameraWindow->offset.y = value; }
+void CameraControl::RunOrthographicSizeCam(float value) { cam->orthographicSize = value; }
 
 void CameraControl::SetFollowing(bool value) {
   follow->SetEnabled(value);

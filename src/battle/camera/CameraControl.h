@@ -41,6 +41,9 @@ class CameraControl : public Component {
   void BeginCloseUp(Vec2 position);
   void EndCloseUp();
   void GlideTo(const Framing& framing);
+  void RunOffsetCamWinSlomotion_X(float value);
+  void RunOffsetCamWinSlomotion_Y(float value);
+  void RunOrthographicSizeCam(float value);
   void SetFollowing(bool value);
   void BlendFollow(Node& playerNode, Node& enemyNode, float to);
   void RunInfluenceCam(float value);

@@ -1,5 +1,12 @@
 #include "battle/hud/HeroGameUI.h"
 
+#include <fmt/format.h>
+
+#include "battle/fighter/AtkManager.h"
+#include "battle/fighter/HPManager.h"
+#include "battle/fighter/HeroControl.h"
+#include "battle/fighter/ManaManager.h"
+#include "battle/match/GameManager.h"
 #include "core/progress/DataManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +20,15 @@ constexpr float kGhostDelay = 0.2f, kGhostSeconds = 0.5f;
 int ProductOf(HeroType side, int id) {
   const DataManager& data = *DataManager::instance;
   return side == HeroType::player ? data.HeroRow(id).idProduct : data.EnemyRow(id).idProduct;
+}
+
+void ListFigures(const HeroControl& fighter, Label& label) {
+  using enum DamageState;
+  const auto damage = [&](DamageState of) { return fighter._Atk->ReturnDamageAtk(of); };
+  label.text = fmt::format("HP:{}\nAtk:{}\nMana:{}\nSkill 2:{}\nSkill 3:{}\nSkill 4:{}\nSkill 5:{}\nID:{}",
+                           fighter._HP->maxHP, fighter._Atk->atk, fighter._Mana->maxMana, damage(skill_2),
+                           damage(skill_3), damage(skill_4), damage(skill_5), fighter.idHero);
+  label.node.SetActive(true);
 }
 
 }  // namespace
@@ -39,8 +55,13 @@ void HeroGameUI::RunValueHPBar(float value) {
 
 void HeroGameUI::UpdateManaBarValue(float fraction) {
   tweenRunManaBar.Kill();
-  tweenRunManaBar = TweenScaleX(imgManaBar->node, Clamp01(fraction), kBarSeconds).Unscaled();
+  tweenRunManaBar =
+      TweenValue(this, imgManaBar->node.scale.x, Clamp01(fraction), kBarSeconds, [this](float value) {
+        RunValueManBar(value);
+      }).Unscaled();
 }
+
+void HeroGameUI::RunValueManBar(float value) { imgManaBar->node.scale.x = value; }
 
 void HeroGameUI::UpdateAvatars(HeroType side, const Party& party) {
   const auto product = [&](int slot) -> const Struct_Json::Product& {
@@ -63,6 +84,12 @@ void HeroGameUI::UpdateAvatars(HeroType side, const Party& party) {
     ++seat;
   }
   for (; seat != seats.end(); ++seat) seat->objBGAvatar->SetActive(false);
+}
+
+Routine HeroGameUI::ShowUITest() {
+  co_await Seconds(1);
+  ListFigures(*GameManager::instance->_Player, *txtTestP);
+  ListFigures(*GameManager::instance->_Enemy, *txtTestE);
 }
 
 }  // namespace astrion

@@ -5,6 +5,7 @@
 #include "battle/match/Party.h"
 #include "core/rules/HeroType.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
 
 namespace astrion {
@@ -25,17 +26,21 @@ class HeroGameUI : public Component {
   void UpdateManaBarValue(float fraction);
   // The first fighter still standing gets the large portrait, and the others the seats, in party order.
   void UpdateAvatars(HeroType side, const Party& party);
+  // For tuning: after a second, lists both fighters' figures on the screen.
+  Routine ShowUITest();
 
   Ref<Image> imgHpBar, imgManaBar;
   Ref<Image> imgHpFake;  // lingers behind the health bar, to show what was just lost
   Ref<Image> imgAvatarHeroPlaying;
   Ref<Label> txtName;
   std::array<Seat, 2> seats;
+  Ref<Label> txtTestP, txtTestE;  // hidden until `ShowUITest`
   // The product to show whatever the party is, for a fight with a cast of its own.
   std::optional<int> fixedProduct;
 
  private:
   void RunValueHPBar(float value);
+  void RunValueManBar(float value);
 
   Tween tweenRunHPBar, tweenRunManaBar, tweenGhost;
   int playing = 0;  // the slot in the large portrait

@@ -105,10 +105,14 @@ void GameInput::GetTut() {
   if (!tutorial.CheckIsTut(TutState::tut_3_GamePlay)) return;
   tutorial.UpdateTut(objJoystick, true);
   _Game->_Enemy->SetEnabled(false);
-  tutorial.actTutState.Subscribe(this, [this](TutState stage) { TutAction(stage); });
+  ListenTut();
 }
 
-void GameInput::OnDisable() {
+void GameInput::ListenTut() {
+  TutManager::instance->actTutState.Subscribe(this, [this](TutState stage) { TutAction(stage); });
+}
+
+void GameInput::StopListenTut() {
   if (TutManager::instance) TutManager::instance->actTutState.Unsubscribe(this);
 }
 

@@ -41,7 +41,7 @@ class GameInput : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnDisable() override;
+  void OnDisable() override { StopListenTut(); }
 
   Ref<GameManager> _Game;
   // What the tutorial points at.
@@ -56,6 +56,8 @@ class GameInput : public Component {
   void Command(void (HeroControl::*command)());
   void Use(const Item& item);
   void CheckShowVideoItem();
+  void ListenTut();
+  void StopListenTut();
   void TutAction(TutState stage);
 
   Ref<GameOutput> _Output;

@@ -48,7 +48,10 @@ Routine GameManager::State_Intro() {
   _Player->Intro();
   _Enemy->Intro();
   co_await Seconds(kIntroSeconds);
+  State_StartFight();
+}
 
+void GameManager::State_StartFight() {
   ChangeState(StoryModeState::startFight);
   _Player->StartFight();
   _Enemy->StartFight();
@@ -75,10 +78,20 @@ void GameManager::Decide(StoryModeState ending) {
   const bool isAtOnce = ending == StoryModeState::win || ending == StoryModeState::lose;
   OnDecided(isWin);
   if (isAtOnce) return ShowResult(isWin);
-  StartRoutine(this, DelayEnd(isWin));
+  StartRoutine(this, isWin ? DelayWin() : DelayLose());
 }
 
-Routine GameManager::DelayEnd(bool isWin) {
+Routine GameManager::DelayWin() {
+  co_await KnockOutAndDarken();
+  ShowResult(true);
+}
+
+Routine GameManager::DelayLose() {
+  co_await KnockOutAndDarken();
+  ShowResult(false);
+}
+
+Routine GameManager::KnockOutAndDarken() {
   _Output->ShowBGKO();
   co_await Seconds(kKnockOutSeconds);
 
@@ -86,8 +99,6 @@ Routine GameManager::DelayEnd(bool isWin) {
   _Output->ShowBGDarkWinLose(kDarkeningSeconds);
   AudioManager::instance->StopMusic();
   co_await Seconds(kDarkeningSeconds);
-
-  ShowResult(isWin);
 }
 
 void GameManager::ShowResult(bool isWin) {

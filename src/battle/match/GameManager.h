@@ -103,7 +103,10 @@ class GameManager : public Component {
 
  private:
   Routine State_Intro();
-  Routine DelayEnd(bool isWin);
+  void State_StartFight();
+  Routine DelayWin();
+  Routine DelayLose();
+  Routine KnockOutAndDarken();
   void ShowResult(bool isWin);
 
   bool SpawnPlayer(float durationFollowCam);
@@ -111,7 +114,8 @@ class GameManager : public Component {
   void SetPlayer(HeroControl& fighter, float durationFollowCam);
   void InitFighter(HeroType side);
   void Relieve(HeroType side);
-  Routine DelayResumeWhenPause();
+  void ResumeWhenPause(float seconds);
+  Routine DelayResumeWhenPause(float seconds);
 
   Job checkDelayWhenPause;
 };

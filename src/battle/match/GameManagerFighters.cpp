@@ -102,12 +102,16 @@ void GameManager::Relieve(HeroType side) {
   // The panel first: the fighter may start with more mana than the panel assumes.
   _Output->UpdateUI_NewSpawn(side, side == HeroType::player ? heroState_Player : heroState_Enemy);
   InitFighter(side);
-  checkDelayWhenPause.Stop();
-  checkDelayWhenPause = StartRoutine(this, DelayResumeWhenPause());
+  ResumeWhenPause(kReliefSeconds);
 }
 
-Routine GameManager::DelayResumeWhenPause() {
-  co_await Seconds(kReliefSeconds);
+void GameManager::ResumeWhenPause(float seconds) {
+  checkDelayWhenPause.Stop();
+  checkDelayWhenPause = StartRoutine(this, DelayResumeWhenPause(seconds));
+}
+
+Routine GameManager::DelayResumeWhenPause(float seconds) {
+  co_await Seconds(seconds);
   // If the other side has fallen meanwhile, its own relief resumes play.
   if (!_Player->isDead && !_Enemy->isDead) ChangeState(StoryModeState::playing);
 }

@@ -91,8 +91,10 @@ void StoryMode::OnPartyFallen() {
 Routine StoryMode::DelayRevival() {
   ChangeState(StoryModeState::delayRevival);
   co_await Seconds(kSecondsBeforeOffer);
-  if (isGameOver) co_return;
+  if (!isGameOver) State_Revival();
+}
 
+void StoryMode::State_Revival() {
   PopupRevival::Show(curTimesRevival++, {this, [this] { Revival(); }}, {this, [this] { ShowLose(); }});
   ChangeState(StoryModeState::pause);
 }

@@ -30,6 +30,7 @@ class StoryMode : public GameManager {
 
   void OnPartyFallen() override;
   Routine DelayRevival();
+  void State_Revival();
   void Revival();
 
   void OnDecided(bool isWin) override;

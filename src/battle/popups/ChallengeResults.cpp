@@ -23,8 +23,8 @@ void ChallengeResult::DoubleForVideo(Owner popup) {
   const auto grant = [this] {
     if (!objX2Reward->IsActive()) return;
     AnalyticManager::Log(Config::OPEN_ADS, {"x2_reward_win", 1});
-    objX2Reward->SetActive(false);
-    rewardRows.ShowWithExtra(1);
+    HideX2Reward();
+    UpdateUIX2();
     for (const Reward& reward : rewardRows.Rewards()) {
       Controller::instance->SetReward(reward);
       LogWinnings(reward);
@@ -37,13 +37,13 @@ void ChallengeResult::DoubleForVideo(Owner popup) {
 void PopupWin_Tower::Show(std::span<const Reward> rewards, Action actHome) {
   PopupWin_Tower& popup = Open();
   popup.actHome = std::move(actHome);
-  popup.rewardRows.ShowAndGrant(rewards);
+  popup.rewardRows.UpdateUI(rewards);
   StartRoutine(&popup, popup.Reveal(300));
 }
 
 void PopupWin_Tower::ButtonX2() {
   DoubleForVideo(this);
-  AdsManager::Instance->DestroyBanner();
+  TakeBannerDown();
 }
 
 void PopupGameOverEndless::Show(std::span<const Reward> rewards, Action actHome) {
@@ -51,7 +51,7 @@ void PopupGameOverEndless::Show(std::span<const Reward> rewards, Action actHome)
   popup.actHome = std::move(actHome);
   popup.objTextNotReward->SetActive(rewards.empty());
   std::ranges::for_each(rewards, LogWinnings);
-  popup.rewardRows.ShowAndGrant(rewards);
+  popup.rewardRows.UpdateUI(rewards);
   StartRoutine(&popup, popup.Reveal(-150));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/popups/ResultPopup.h"
-#include "core/ui/BasePopup.h"
 #include "engine/time/Routine.h"
 
 // The popups that end a tower battle and an endless run.
@@ -13,13 +12,15 @@ struct ChallengeResult {
   Routine Reveal(float titleY);
   // Asks for the video; when it has been watched, grants the rewards again and goes home.
   void DoubleForVideo(Owner popup);
+  void HideX2Reward() { objX2Reward->SetActive(false); }
+  void UpdateUIX2(int extra = 1) const { rewardRows.UpdateUIX2(extra); }
 
   Ref<Node> title, objReward, objX2Reward, objHome;
   RewardRows rewardRows;
   Action actHome;
 };
 
-class PopupWin_Tower : public Popup<PopupWin_Tower>, public ChallengeResult {
+class PopupWin_Tower : public BannerPopup<PopupWin_Tower>, public ChallengeResult {
  public:
   static void Show(std::span<const Reward> rewards, Action actHome);
 
@@ -37,7 +38,7 @@ class PopupGameOverEndless : public Popup<PopupGameOverEndless>, public Challeng
   Ref<Node> objTextNotReward;
 };
 
-class PopupLose_Tower : public Popup<PopupLose_Tower> {
+class PopupLose_Tower : public BannerPopup<PopupLose_Tower> {
  public:
   static void Show(Action actHome);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/popups/ResultPopup.h"
-#include "core/ui/BasePopup.h"
 #include "engine/time/Jobs.h"
 
 namespace astrion {
@@ -10,7 +9,7 @@ class ItemWinSteak;
 class Label;
 
 // A lost story level. It costs one step of the win streak, unless a video is watched to keep it.
-class PopupLose : public Popup<PopupLose> {
+class PopupLose : public BannerPopup<PopupLose> {
  public:
   static void Show(Action actHome, Action actMap, Action actTryAgain, Action actUpgrade);
 

@@ -1,7 +1,6 @@
 #include "battle/popups/PopupPause.h"
 
 #include "core/flow/Controller.h"
-#include "core/glue/AdsManager.h"
 #include "engine/time/Jobs.h"
 
 namespace astrion {
@@ -9,11 +8,6 @@ namespace astrion {
 void PopupPause::Show(Action btnHome) {
   Open().Home = std::move(btnHome);
   Controller::instance->ChangeTimeScale(0);
-}
-
-void PopupPause::Dismiss() {
-  Dissmiss();
-  AdsManager::Instance->DestroyBanner();
 }
 
 void PopupPause::ButtonResume() {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/ui/BasePopup.h"
+#include "battle/popups/ResultPopup.h"
 
 namespace astrion {
 
-// Stops the battle's time. `instance` is set exactly while the game is paused.
-class PopupPause : public Popup<PopupPause> {
+// Stops the battle's time. `instance` is set exactly while the game is paused. Dismissing it leaves the
+// time scale to the caller.
+class PopupPause : public BannerPopup<PopupPause> {
  public:
   static void Show(Action btnHome);
-  // Leaves the time scale to the caller.
-  static void Dismiss();
 
   void ButtonResume();
   void ButtonHome();

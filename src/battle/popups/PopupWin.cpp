@@ -23,8 +23,12 @@ void PopupWin::Show(bool isTut, int star, std::span<const Reward> rewards, Actio
   popup.actWatchVideo = std::move(actWatchVideo);
   StartRoutine(&popup, popup.Reveal(isTut));
   StartRoutine(&popup, popup.RevealStars(star));
-  popup.rewardRows.ShowAndGrant(rewards);
+  popup.rewardRows.UpdateUI(rewards);
   AudioManager::instance->PlaySound(SoundState::win);
+}
+
+void PopupWin::ShowButton() {
+  for (Node* button : {objButtonHome, objHero, objNext}) button->SetActive(true);
 }
 
 Routine PopupWin::Reveal(bool isTut) {

@@ -10,17 +10,19 @@
 
 namespace astrion {
 
-void RewardRows::ShowAndGrant(std::span<const Reward> list) {
+void RewardRows::UpdateUI(std::span<const Reward> list) {
   list = list.first(std::min(list.size(), cells.size()));
   rewards.assign(list.begin(), list.end());
   ShowRewards(cells, rewards);
   for (const Reward& reward : rewards) Controller::instance->SetReward(reward);
 }
 
-void RewardRows::ShowWithExtra(int extra) const {
+void RewardRows::UpdateUIX2(int extra) const {
   for (std::size_t i = 0; i < rewards.size(); ++i)
     cells[i]->Init({rewards[i].idProduct, (extra + 1) * rewards[i].number});
 }
+
+void TakeBannerDown() { AdsManager::Instance->DestroyBanner(); }
 
 void PopIn(Node& node, Ease ease) {
   node.SetScale(0);
@@ -30,7 +32,7 @@ void PopIn(Node& node, Ease ease) {
 
 void LeaveBy(const Action& way) {
   way();
-  AdsManager::Instance->DestroyBanner();
+  TakeBannerDown();
 }
 
 void GoToMainMenu() { Controller::instance->LoadScene(SceneState::main, ScreenState::none); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/tables/Reward.h"
+#include "core/ui/BasePopup.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Ease.h"
@@ -17,15 +18,28 @@ class ItemReward;
 class RewardRows {
  public:
   // Shows as many as there are cells for, and grants those.
-  void ShowAndGrant(std::span<const Reward> list);
+  void UpdateUI(std::span<const Reward> list);
   // Shows each amount with so many times itself added. Granting that is up to the caller.
-  void ShowWithExtra(int extra) const;
+  void UpdateUIX2(int extra) const;
   std::span<const Reward> Rewards() const { return rewards; }
 
   std::vector<Ref<ItemReward>> cells;
 
  private:
   std::vector<Reward> rewards;
+};
+
+void TakeBannerDown();
+
+// A popup that takes the banner with it when it is dismissed.
+template <class T>
+class BannerPopup : public Popup<T> {
+ public:
+  static void Dissmiss() {
+    Popup<T>::Dissmiss();
+    TakeBannerDown();
+  }
+  static void Dismiss() { Dissmiss(); }
 };
 
 // Activates a node and grows it from nothing.

@@ -17,6 +17,7 @@ char KeyOf(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<char>('A' + code - SDL_SCANCODE_A);
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<char>('1' + code - SDL_SCANCODE_1);
   if (code == SDL_SCANCODE_SPACE) return ' ';
+  if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) return kEnterKey;
   return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ? kEscapeKey : 0;
 }
 

@@ -8,7 +8,7 @@ namespace astrion {
 
 struct Placement;
 
-inline constexpr char kEscapeKey = 27;
+inline constexpr char kEscapeKey = 27, kEnterKey = '\r';
 
 // Something that takes touches over its node's rectangle. Points are window pixels, from the top left.
 class Control : public Component {
@@ -42,7 +42,7 @@ class Control : public Component {
   bool round = false;
   // Otherwise a drag inside a list becomes a scroll.
   bool keepsDrag = false;
-  // The key that presses it: a capital letter, a digit, ' ' or `kEscapeKey`.
+  // The key that presses it: a capital letter, a digit, ' ', `kEscapeKey` or `kEnterKey`.
   char key = 0;
   // The direction keys press this control and drag it their way.
   bool isStick = false;

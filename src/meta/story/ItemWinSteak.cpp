@@ -13,14 +13,14 @@ constexpr float kFillSeconds = 2;
 void ItemWinSteak::LoadData() {
   const int streak = Controller::instance->countWinSteak;
   Show(id <= streak, id < streak && id != 0);
-  if (id == streak) changing = StartRoutine(this, SetAnim(true));
+  if (id == streak) changing = StartRoutine(this, SetAnim());
 }
 
 void ItemWinSteak::ShowLose() {
   const int streak = Controller::instance->countWinSteak;
   const bool isLit = streak > 0 && id <= streak;
   Show(isLit, isLit);
-  if (isLit && id == streak) changing = StartRoutine(this, SetAnim(false));
+  if (isLit && id == streak) changing = StartRoutine(this, SetAnimLose());
 }
 
 void ItemWinSteak::Show(bool isLit, bool hasInfo) {
@@ -31,7 +31,7 @@ void ItemWinSteak::Show(bool isLit, bool hasInfo) {
   objInfo->SetActive(hasInfo);
 }
 
-Routine ItemWinSteak::SetAnim(bool fills) {
+Routine ItemWinSteak::Change(bool fills) {
   imgIcon->fillAmount = fills ? 0 : 1;
   filling = TweenFill(*imgIcon, fills ? 1 : 0, kFillSeconds);
   co_await Seconds(kFillSeconds);

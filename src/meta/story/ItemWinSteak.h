@@ -24,7 +24,9 @@ class ItemWinSteak : public Component {
 
  private:
   void Show(bool isLit, bool hasInfo);
-  Routine SetAnim(bool fills);
+  Routine SetAnim() { return Change(true); }
+  Routine SetAnimLose() { return Change(false); }
+  Routine Change(bool fills);
 
   Job changing;
   Tween filling;

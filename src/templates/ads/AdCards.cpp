@@ -5,7 +5,7 @@
 #include "services/local/AdOverlay.h"
 #include "services/local/LocalAds.h"
 #include "templates/Templates.h"
-#include "templates/kit/Kit.h"
+#include "templates/kit/Keys.h"
 
 namespace astrion {
 namespace {
@@ -107,6 +107,7 @@ Button& AddWayOut(Node& node, AdOverlay& overlay) {
 Node& AddCloseMark(Node& root) {
   Node& mark = Picture(root, "ui/round_red", {-90, -84, 110, 110, kTopRight}).node;
   Picture(mark, "icons/close", {.y = 3, .w = 64});
+  KeyCap(mark, "Esc", {0, -72});
   return mark;
 }
 
@@ -134,7 +135,7 @@ void BuildVideo(Node& root) {
   Node& earned = Picture(foot, "ui/button_green", {.w = 620, .h = 140}).node;
   Picture(earned, "icons/check", {90, 8, 84, 0, kLeft});
   Text(earned, "Collect reward", kButtonText.Sized(56), {44, 8, 440});
-  AddWayOut(earned, overlay).key = ' ';
+  BindKey(AddWayOut(earned, overlay), ' ', {-250, 68});
   earned.SetActive(false);
   overlay.objEarned = earned;
 

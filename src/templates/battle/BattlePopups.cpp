@@ -34,16 +34,17 @@ void BuildPopupPause(Node& root, PopupPause& popup) {
   kit::Picture(dialog, "hud/laurels", {-220, -40, 400});
   PlayerFace(dialog, {-220, -14, 260});
 
-  kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume), {200, 70, 400, 140},
-                  "icons/play")
-      .button.key = kEscapeKey;
-  kit::TextButton(dialog, "Home", Tone::red, HANDLER(popup, ButtonHome), {200, -84, 400, 120}, "icons/home");
+  kit::BindKey(kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume),
+                               {200, 70, 400, 140}, "icons/play"),
+               kEscapeKey);
+  kit::BindKey(kit::TextButton(dialog, "Home", Tone::red, HANDLER(popup, ButtonHome), {200, -84, 400, 120},
+                               "icons/home"),
+               result::kHomeKey);
   kit::Body(dialog, "Going home ends the fight.", {200, -182, 420, 50}).fontSize = 30;
 }
 
 void BuildPopupRevival(Node& root, PopupRevival& popup) {
   Node& dialog = kit::Dialog(root, popup, "Revive?", {980, 720});
-  kit::CloseButton(dialog, HANDLER(popup, ButtonClose));
   kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-160, 80, 440, 440});
   PlayerFace(dialog, {-160, 76, 260}).form = Form::grey;
 
@@ -52,11 +53,9 @@ void BuildPopupRevival(Node& root, PopupRevival& popup) {
   kit::Pulse(heart, 0.08f, 1);
   kit::Body(dialog, "Rise again with full health!", {.y = -106, .h = 60});
 
-  popup.txtPrice = kit::TextButton(dialog, "", Tone::green, HANDLER(popup, RevivalByCoin),
-                                   {-190, 136, 0, 0, kit::kBottom}, "icons/gem")
+  popup.txtPrice = result::GemsOrVideo(dialog, HANDLER(popup, RevivalByCoin), HANDLER(popup, RevivalByVideo),
+                                       HANDLER(popup, ButtonClose))
                        .label;
-  kit::TextButton(dialog, "Free", Tone::purple, HANDLER(popup, RevivalByVideo),
-                  {190, 136, 0, 0, kit::kBottom}, "icons/video");
 }
 
 void AddStars(PopupWin& popup) {
@@ -85,9 +84,12 @@ void BuildPopupWin(Node& root, PopupWin& popup) {
   popup.txtX2 = offer.text;
 
   Node& row = *(popup.buttonList = result::ButtonRow(sheet));
-  kit::TextButton(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), {.w = 300}, "icons/home");
-  kit::TextButton(row, "Hero", Tone::teal, HANDLER(popup, OnClickHero), {.w = 300}, "icons/hero");
-  kit::TextButton(row, "Next", Tone::gold, HANDLER(popup, ButtonNext), {.w = 360}, "icons/next");
+  popup.objButtonHome = result::WayOut(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), 300, "icons/home",
+                                       result::kHomeKey);
+  popup.objHero = result::WayOut(row, "Hero", Tone::teal, HANDLER(popup, OnClickHero), 300, "icons/hero",
+                                 result::kHeroKey);
+  popup.objNext = result::WayOut(row, "Next", Tone::gold, HANDLER(popup, ButtonNext), 360, "icons/next",
+                                 result::kOnwardKey);
 }
 
 void BuildPopupLose(Node& root, PopupLose& popup) {
@@ -103,17 +105,20 @@ void BuildPopupLose(Node& root, PopupLose& popup) {
   const auto offer = result::VideoOffer(sheet, "icons/flame", "", HANDLER(popup, OnRewardVideo));
   popup.objVideo = offer.node;
   popup.txtReward = offer.text;
-  popup.objNoThanks = kit::TextButton(offer.node, "No thanks", Tone::neutral, HANDLER(popup, OnNoThanks),
-                                      {0, -70, 310, 104, kit::kBottom})
-                          .node;
+  popup.objNoThanks =
+      kit::BindKey(kit::TextButton(offer.node, "No thanks", Tone::neutral, HANDLER(popup, OnNoThanks),
+                                   {0, -70, 310, 104, kit::kBottom}),
+                   kEscapeKey);
   popup.objNoThanks->SetActive(false);
 
   Node& row = *(popup.buttons = result::ButtonRow(sheet));
-  popup.objButtonHome =
-      kit::TextButton(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), {.w = 290}, "icons/home").node;
-  kit::TextButton(row, "Map", Tone::blue, HANDLER(popup, ButtonMap), {.w = 270}, "icons/map");
-  kit::TextButton(row, "Upgrade", Tone::green, HANDLER(popup, ButtonUpgrade), {.w = 360}, "icons/upgrade");
-  kit::TextButton(row, "Try again", Tone::gold, HANDLER(popup, ButtonTryAgain), {.w = 380}, "icons/retry");
+  popup.objButtonHome = result::WayOut(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), 290, "icons/home",
+                                       result::kHomeKey);
+  result::WayOut(row, "Map", Tone::blue, HANDLER(popup, ButtonMap), 270, "icons/map", result::kMapKey);
+  result::WayOut(row, "Upgrade", Tone::green, HANDLER(popup, ButtonUpgrade), 360, "icons/upgrade",
+                 result::kHeroKey);
+  result::WayOut(row, "Try again", Tone::gold, HANDLER(popup, ButtonTryAgain), 380, "icons/retry",
+                 result::kOnwardKey);
 }
 
 }  // namespace

@@ -43,24 +43,21 @@ Node& TitleRestingAt(float y, Node& sheet, std::string text, Mood mood) {
 
 Node& HomeButton(Node& sheet, std::string text, std::string_view icon, Handler home) {
   Node& row = result::ButtonRow(sheet);
-  kit::TextButton(row, std::move(text), Tone::gold, std::move(home), {.w = 400}, icon);
+  result::WayOut(row, std::move(text), Tone::gold, std::move(home), 400, icon, result::kOnwardKey);
   return row;
 }
 
 void BuildPopupKeepLevel(Node& root, PopupKeepLevel& popup) {
   Node& dialog = kit::Dialog(root, popup, "Keep floor?", {980, 720});
-  kit::CloseButton(dialog, HANDLER(popup, ButtonClose));
   kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-230, 90, 400, 400});
   kit::Picture(dialog, "icons/tower", {-230, 90, 260});
   Record(dialog, "icons/flag", [] { return fmt::format("Floor {}", Level()); }, {150, 90, 420});
   kit::Body(dialog, "Hold your ground, or drop a floor.", {.y = -106, .h = 60});
 
-  const auto byGem = kit::TextButton(dialog, "", Tone::green, HANDLER(popup, ButtonKeepByGem),
-                                     {-190, 136, 0, 0, kit::kBottom}, "icons/gem");
+  const auto byGem = result::GemsOrVideo(dialog, HANDLER(popup, ButtonKeepByGem),
+                                         HANDLER(popup, ButtonKeepByVideo), HANDLER(popup, ButtonClose));
   popup.btnGem = byGem.button;
   popup.txtGem = byGem.label;
-  kit::TextButton(dialog, "Free", Tone::purple, HANDLER(popup, ButtonKeepByVideo),
-                  {190, 136, 0, 0, kit::kBottom}, "icons/video");
 }
 
 void BuildPopupWin_Tower(Node& root, PopupWin_Tower& popup) {

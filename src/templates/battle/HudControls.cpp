@@ -5,34 +5,13 @@
 #include "battle/input/MyJoystick.h"
 #include "battle/match/GameManager.h"
 #include "core/ui/BalanceText.h"
-#include "engine/ui/Input.h"
 #include "templates/battle/Hud.h"
-#include "templates/kit/Kit.h"
+#include "templates/kit/Keys.h"
 
 namespace astrion::hud {
 namespace {
 
 constexpr Color kPressedTint = Rgb(0xffc9a8);
-
-// Leaves for good once a real touch screen has been used.
-struct KeyHint : Component {
-  void Update() override {
-    if (Input::TouchSeen()) node.SetActive(false);
-  }
-};
-
-void KeyCap(Node& parent, std::string name, Vec2 at) {
-  const float width = 26 + 14.f * static_cast<float>(name.size()) + (name.size() > 1 ? 8.f : 0.f);
-  Node& cap = kit::Picture(parent, "hud/key_cap", {at.x, at.y, width, 42}).node;
-  kit::Text(cap, std::move(name), {.size = 22, .color = kit::kInk, .outline = 0}, {0, 3, width, 30});
-  cap.Add<KeyHint>();
-}
-
-// Gives a control its key, and shows that key on its upper left.
-void BindKey(Control& control, char key) {
-  control.key = key;
-  KeyCap(control.node, key == ' ' ? "Space" : std::string(1, key), control.node.size * Vec2{-0.35f, 0.35f});
-}
 
 // A number on a dark capsule, which is hidden with it.
 Label& Counter(Node& parent, kit::Place place) {
@@ -58,7 +37,7 @@ Node& Joystick(Node& root, GameInput& input) {
   // Part of the stick, so that it can still be tried when the tutorial lifts only this above its panel.
   stick.imgBg->Get<Image>()->blocksTouch = true;
   stick.imgThump = kit::Picture(*stick.imgBg, "hud/joystick_thumb").node;
-  KeyCap(*stick.imgBg, "WASD", {-108, 116});
+  kit::KeyCap(*stick.imgBg, "WASD", {-108, 116});
   return *stick.imgBg;
 }
 
@@ -79,7 +58,7 @@ struct Pad {
       overlay.fill = Image::Fill::anticlockwise;
       output.coolDowns[IndexOf(*coolDown)] = {button, overlay, Counter(overlay.node, {0, -size * 0.36f, 78})};
     }
-    BindKey(button, key);
+    kit::BindKey(button, key);
     return button;
   }
 };
@@ -123,7 +102,7 @@ void AddItems(Node& root, GameInput& input, GameOutput& output, ItemStock stock)
         kit::Tappable(root, std::move(use), {-320 + 130.f * index, 88, 104, 108, kit::kBottom});
     kit::Picture(button.node, "hud/item_slot");
     kit::Picture(button.node, icon, {.y = 4, .w = 82});
-    BindKey(button, static_cast<char>('1' + index));
+    kit::BindKey(button, static_cast<char>('1' + index));
 
     Label& count = Counter(button.node, {26, -42, 64});
     if (stock == ItemStock::run) {
@@ -142,9 +121,8 @@ void AddItems(Node& root, GameInput& input, GameOutput& output, ItemStock stock)
 
 Label& AddPlateAndPause(Node& root, GameInput& input) {
   UIButton& pause = kit::Tappable(root, HANDLER(input, ButtonPause), {0, -160, 96, 96, kit::kTop});
-  pause.key = kEscapeKey;
   kit::Picture(pause.node, "hud/button_pause", {.w = 88});
-  KeyCap(pause.node, "Esc", {76, -12});
+  kit::BindKey(pause, kEscapeKey, {76, -12});
 
   Node& plate = kit::Picture(root, "hud/timer_plate", {.y = -62, .anchor = kit::kTop}).node;
   return kit::Text(plate, "", {52, kWhite, kit::kMist}, {.w = 176});

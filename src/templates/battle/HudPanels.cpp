@@ -64,11 +64,19 @@ HeroGameUI& StatusPanel(Node& root, const Side& side) {
   return panel;
 }
 
+Label& FiguresList(Node& root, float x) {
+  Label& list = kit::Text(root, "", kit::kCaption.Sized(30).Left(), {x, 60, 300, 340});
+  list.node.SetActive(false);
+  return list;
+}
+
 }  // namespace
 
 void AddStatusPanels(Node& root, GameOutput& output) {
   output._HPBar_Player = StatusPanel(root, {HeroType::player, 1, "hud/health_fill"});
   output._HPBar_Enemy = StatusPanel(root, {HeroType::enemy, -1, "hud/health_fill_enemy"});
+  output._HPBar_Player->txtTestP = output._HPBar_Enemy->txtTestP = FiguresList(root, -700);
+  output._HPBar_Player->txtTestE = output._HPBar_Enemy->txtTestE = FiguresList(root, 760);
 }
 
 void AddComboCounter(Node& root, GameOutput& output) {

@@ -22,6 +22,17 @@ Node& Hidden(Node& node) {
 
 }  // namespace
 
+kit::LabelledButton GemsOrVideo(Node& dialog, Handler byGems, Handler byVideo, Handler close) {
+  kit::BindKey(kit::CloseButton(dialog, std::move(close)), kEscapeKey, {0, -66});
+  const auto gems = kit::TextButton(dialog, "", kit::Tone::green, std::move(byGems),
+                                    {-190, 136, 0, 0, kit::kBottom}, "icons/gem");
+  const auto video = kit::TextButton(dialog, "Free", kit::Tone::purple, std::move(byVideo),
+                                     {190, 136, 0, 0, kit::kBottom}, "icons/video");
+  kit::BindKey(gems, kGemKey);
+  kit::BindKey(video, kVideoKey);
+  return gems;
+}
+
 Node& Sheet(Node& root, BasePopup& popup, Mood mood) {
   Node& sheet = kit::Group(root, {0, 0, Canvas::kReference.x, Canvas::kReference.y});
   popup.bgScale = sheet;
@@ -63,9 +74,15 @@ Offer VideoOffer(Node& sheet, std::string_view picture, std::string text, Handle
   kit::Rays(card, kWhite.WithAlpha(0.55f), {0, 115, 360, 360});
   kit::Pulse(kit::Picture(card, picture, {.y = 120, .w = 220}).node, 0.06f, 1.2f);
   Label& label = kit::Text(card, std::move(text), kit::kValue.Sized(36).Wrapped(), {0, -42, 330, 100});
-  kit::TextButton(card, "Watch", kit::Tone::green, std::move(watch), {0, 84, 310, 116, kit::kBottom},
-                  "icons/video");
+  kit::BindKey(kit::TextButton(card, "Watch", kit::Tone::green, std::move(watch),
+                               {0, 84, 310, 116, kit::kBottom}, "icons/video"),
+               kVideoKey);
   return {Hidden(card), label};
+}
+
+Node& WayOut(Node& row, std::string text, kit::Tone tone, Handler leave, float width, std::string_view icon,
+             char key) {
+  return kit::BindKey(kit::TextButton(row, std::move(text), tone, std::move(leave), {.w = width}, icon), key);
 }
 
 Node& ButtonRow(Node& sheet) { return Hidden(kit::Row(sheet, {0, 92, 0, 130, kit::kBottom}, 28)); }

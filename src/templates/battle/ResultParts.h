@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/kit/Kit.h"
+#include "templates/kit/Keys.h"
 
 namespace astrion {
 
@@ -10,6 +10,14 @@ class RewardRows;
 namespace result {
 
 enum class Mood { win, lose };
+
+// None is a key of the fight, which may still be hammered when a popup opens, and the one that spends gems
+// lies well away from both hands.
+inline constexpr char kOnwardKey = kEnterKey, kHomeKey = 'H', kMapKey = 'M', kHeroKey = 'T';
+inline constexpr char kGemKey = 'G', kVideoKey = 'V';
+
+// The buttons of an offer: pay in gems, watch a video, or decline. Returns the first, to be priced.
+kit::LabelledButton GemsOrVideo(Node& dialog, Handler byGems, Handler byVideo, Handler close);
 
 // A 1920 by 1080 sheet in the middle of the screen, lit for the mood; it is what scales in.
 Node& Sheet(Node& root, BasePopup& popup, Mood mood);
@@ -31,6 +39,8 @@ Offer VideoOffer(Node& sheet, std::string_view picture, std::string text, Handle
 
 // Buttons go side by side along the sheet's foot.
 Node& ButtonRow(Node& sheet);
+Node& WayOut(Node& row, std::string text, kit::Tone tone, Handler leave, float width, std::string_view icon,
+             char key);
 
 }  // namespace result
 }  // namespace astrion

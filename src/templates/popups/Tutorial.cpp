@@ -4,7 +4,7 @@
 #include "core/tutorial/TutorialPopup.h"
 #include "core/ui/Layers.h"
 #include "templates/Templates.h"
-#include "templates/kit/Kit.h"
+#include "templates/kit/Keys.h"
 #include "templates/kit/Register.h"
 #include "templates/scenes/SceneParts.h"
 
@@ -24,6 +24,7 @@ Node& TapToContinue(Node& parent, Place place) {
   Node& plate = Picture(parent, "ui/plate", {place.x, place.y, 420, 76, place.anchor}).node;
   Text(plate, "Tap to continue", kCaption.Sized(36), {.x = -20, .w = 320});
   Picture(plate, "icons/next", {-50, 0, 44, 0, kRight});
+  KeyCap(plate, "Space", {-170, 44});
   Pulse(plate, 0.05f, 1.2f);
   plate.SetActive(false);
   return plate;
@@ -55,7 +56,7 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
   popup.objSkip = TextButton(root, "Skip", Tone::blue, HANDLER(popup, BtnSkip),
                              {-190, 520, 260, 104, kBottomRight}, "icons/next")
                       .button;
-  popup.objSkip->key = kEscapeKey;
+  BindKey(*popup.objSkip, kEscapeKey, {-86, 52});
   popup.btnBody->touchable = popup.objSkip->touchable = false;
 }
 
