@@ -2,12 +2,12 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FollowCamera.h"
 #include "engine/time/Time.h"
-#include "support/BattleTest.h"
+#include "support/DuelTest.h"
 
 namespace astrion {
 namespace {
 
-class BattleCamera : public BattleTest {
+class BattleCamera : public DuelTest {
  protected:
   static CameraControl& Control() { return *Match()._Cam; }
   static Vec2 Centre() { return Camera::main->node.position; }
@@ -18,6 +18,14 @@ class BattleCamera : public BattleTest {
     Enemy().node.position = enemy;
     Player().ChangeOffsetCamWindow();
     Step(2);
+  }
+
+  void ExpectInViewFor(double seconds, const HeroControl& fighter) {
+    for (int frame = 0; frame < seconds * Time::kStepsPerSecond; ++frame) {
+      driver->Frame();
+      ASSERT_TRUE(Camera::main->View().Contains(fighter.Position()))
+          << "frame " << frame << " at " << settings.size.x;
+    }
   }
 };
 
@@ -44,7 +52,43 @@ TEST_F(BattleCamera, KeepsBothFightersWholeAndFromUnderTheBars) {
 TEST_F(BattleCamera, StaysWithThePlayerWhenTheOpponentIsFarOff) {
   StartSparring();
   Stand({-10, 2}, {25, 0});
-  EXPECT_NEAR(Centre().x, -3, 0.01);
+  EXPECT_NEAR(Centre().x, -10 + 7 * Control().widestView, 0.01);
+}
+
+TEST_F(BattleCamera, WidensForAKnockBackAndClosesAgain) {
+  for (const Vec2& size : kWindowSizes) {
+    settings.size = size;
+    StartDuel();
+    for (const Vec2& way : {Vec2{2, 0}, {-2, 0}, {1.5f, 1.3f}}) {
+      Stage({0, 0}, way);
+      Stand({0, 0}, way);
+      Step(2);
+      EXPECT_NEAR(Camera::main->orthographicSize, 7, 0.01);
+      Enemy().GetHit(1, HitType::hit_1, false);
+      ExpectInViewFor(1, Enemy());
+      EXPECT_GT(Camera::main->orthographicSize, 8);
+    }
+  }
+}
+
+TEST_F(BattleCamera, GoesWithAPlayerWhoIsThrownOutOfTheOpponentsCloseUp) {
+  StartDuel();
+  Stage({-3, 0}, {3, 0});
+  Stand({-3, 0}, {3, 0});
+  Cast(Enemy(), 2);
+  WaitUntil([] { return Player().CheckIsHit_1(); });
+  ExpectInViewFor(1, Player());
+}
+
+TEST_F(BattleCamera, ShowsWhoeverFallsLandingClearOfTheButtons) {
+  for (const bool isPlayer : {true, false}) {
+    StartSparring();
+    Stand({-7, 2}, {7, 2});
+    HeroControl& fighter = isPlayer ? Player() : Enemy();
+    KnockOut(fighter);
+    WaitUntil([&] { return fighter.WallReached() == WallState::downWall; });
+    EXPECT_TRUE(Rect::Around(Centre(), {2, 9}).Contains(fighter.Position())) << isPlayer;
+  }
 }
 
 TEST_F(BattleCamera, ACloseUpThatBeginsBeforeTheLastHasReturnedStillReturns) {

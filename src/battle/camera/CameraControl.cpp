@@ -1,8 +1,10 @@
 #include "battle/camera/CameraControl.h"
 
+#include "battle/fighter/HeroControl.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FollowCamera.h"
 #include "engine/time/Jobs.h"
+#include "engine/time/Time.h"
 
 namespace astrion {
 namespace {
@@ -14,6 +16,8 @@ constexpr float kMaxOffset = 0.4f;
 constexpr float kCloseUpSize = 5;
 constexpr float kCloseUpSeconds = 0.5f;
 constexpr float kBlendSeconds = 1;
+// The view opens as fast as a fighter is thrown, and closes at leisure.
+constexpr float kWideningLag = 0.12f, kNarrowingLag = 0.6f;
 
 }  // namespace
 
@@ -21,9 +25,24 @@ void CameraControl::Awake() {
   cam = node.Get<Camera>();
   follow = node.Get<FollowCamera>();
   cameraWindow = node.Get<CameraWindow>();
+  usualSize = cam->orthographicSize;
+  usualWindowUnit = cameraWindow->unit;
+}
+
+void CameraControl::Update() {
+  if (!followed || !follow->IsEnabled()) return;
+  // The picture is of the pair, until one falls and has it to itself.
+  const float ofPair = followed->isDead ? 0 : 1 - valueRunInfluenceCam;
+  const Vec2 spread = Max(apart, -apart) / kDistanceOffset * ofPair;
+  const float wanted = usualSize * std::clamp(std::max(spread.x, spread.y), 1.f, widestView);
+
+  float& size = cam->orthographicSize;
+  size += (wanted - size) * (1 - std::exp(-Time::Delta() / (wanted > size ? kWideningLag : kNarrowingLag)));
+  cameraWindow->unit = usualWindowUnit * (ofPair * size / usualSize);
 }
 
 void CameraControl::ChangeCamTarget_Player(const Node* oldPlayer, Node& newPlayer, float seconds) {
+  followed = newPlayer.Get<HeroControl>();
   Retarget(oldPlayer, newPlayer, 1, seconds);
 }
 
@@ -37,8 +56,8 @@ void CameraControl::Retarget(const Node* old, Node& target, float influence, flo
 }
 
 void CameraControl::ChangeOffSetCamWin(float distanceX, float distanceY) {
-  cameraWindow->offset =
-      Clamp({distanceX, distanceY}, -kDistanceOffset, kDistanceOffset) * kMaxOffset / kDistanceOffset;
+  apart = {distanceX, distanceY};
+  cameraWindow->offset = Clamp(apart, -kDistanceOffset, kDistanceOffset) * kMaxOffset / kDistanceOffset;
 }
 
 void CameraControl::ChangeOffSetCamWin_SlowMotion(bool isSlow, Vec2 position) {
@@ -52,18 +71,26 @@ void CameraControl::ChangeOffSetCamWin_SlowMotion(bool isSlow, Vec2 position) {
 
 void CameraControl::BeginCloseUp(Vec2 position) {
   // A camera that is still on its way back from the last close-up keeps the same place to return to.
-  if (follow->IsEnabled()) beforeCloseUp = {node.position, cameraWindow->offset, cam->orthographicSize};
+  if (follow->IsEnabled()) {
+    beforeCloseUp = {node.position, cameraWindow->offset, cam->orthographicSize};
+    followedBeforeCloseUp = followed->Position();
+  }
   SetFollowing(false);
-  GlideTo({position, {}, kCloseUpSize});
-  moving.Unscaled();
+  ZoomTo({position, {}, kCloseUpSize});
+  moving = TweenPosition(node, position, kCloseUpSeconds).Unscaled();
 }
 
 void CameraControl::EndCloseUp() {
-  GlideTo(beforeCloseUp);
+  ZoomTo(beforeCloseUp);
   zooming.OnComplete(this, [this] { SetFollowing(true); });
+  // The place to return to goes with the player, whom the skill may be throwing out of the picture.
+  moving = TweenValue(this, 0, 1, kCloseUpSeconds, [this, from = node.position](float t) {
+    const Vec2 home = beforeCloseUp.position + followed->Position() - followedBeforeCloseUp;
+    node.position = Lerp(from, Clamp(home, follow->bounds.min, follow->bounds.max), t);
+  });
 }
 
-void CameraControl::GlideTo(const Framing& framing) {
+void CameraControl::ZoomTo(const Framing& framing) {
   zooming.Kill();
   moving.Kill();
   const Framing from{node.position, cameraWindow->offset, cam->orthographicSize};
@@ -72,7 +99,6 @@ void CameraControl::GlideTo(const Framing& framing) {
               RunOffsetCamWinSlomotion_Y(std::lerp(from.windowOffset.y, framing.windowOffset.y, t));
               RunOrthographicSizeCam(std::lerp(from.size, framing.size, t));
             }).Unscaled();
-  moving = TweenPosition(node, framing.position, kCloseUpSeconds);
 }
 
 void CameraControl::RunOffsetCamWinSlomotion_X(float value) { cameraWindow->offset.x = value; }

@@ -9,6 +9,7 @@ namespace astrion {
 class Camera;
 class CameraWindow;
 class FollowCamera;
+class HeroControl;
 
 // Steers the camera, the follow camera and the camera window on its own node.
 class CameraControl : public Component {
@@ -27,9 +28,13 @@ class CameraControl : public Component {
   void ResetCamFollowAfterDead(Node& playerNode, Node& enemyNode, Action callback);
 
   void Awake() override;
+  void Update() override;
 
   // Where the camera aims, from a fighter's waist.
   Vec2 aimOffset;
+  // How many times its usual size the view may grow, to hold fighters who are further apart than the
+  // window can shift for.
+  float widestView = 1;
 
  private:
   struct Framing {
@@ -40,7 +45,7 @@ class CameraControl : public Component {
   void Retarget(const Node* old, Node& target, float influence, float seconds);
   void BeginCloseUp(Vec2 position);
   void EndCloseUp();
-  void GlideTo(const Framing& framing);
+  void ZoomTo(const Framing& framing);
   void RunOffsetCamWinSlomotion_X(float value);
   void RunOffsetCamWinSlomotion_Y(float value);
   void RunOrthographicSizeCam(float value);
@@ -52,8 +57,14 @@ class CameraControl : public Component {
   Ref<FollowCamera> follow;
   Ref<CameraWindow> cameraWindow;
 
+  float usualSize = 0;
+  Vec2 usualWindowUnit;
+  Vec2 apart;  // the player's position minus the opponent's
+  Ref<HeroControl> followed;
+
   bool isCloseUp = false;
   Framing beforeCloseUp;
+  Vec2 followedBeforeCloseUp;
   Tween zooming, moving;
 
   Ref<Node> player, enemy;

@@ -11,6 +11,12 @@
 #include "engine/time/Tween.h"
 
 namespace astrion {
+namespace {
+
+// A target this near to the caster is beside the hands or behind them, and no guide to aim by.
+constexpr float kPointBlank = 3;
+
+}  // namespace
 
 SkillControl& SkillControl::Spawn(Template skill) {
   return *Pool::Spawn(strPool::skill, skill).Get<SkillControl>();
@@ -37,6 +43,8 @@ void SkillControl::StartMove() {
   isMove = true;
   box->SetEnabled(true);
   Aim();
+  // Hands that reach past the target let go at the target.
+  node.position -= dir * std::max(0.f, Dot(node.position - target->Position(), dir));
   for (Flare* flare : flares) flare->Release();
 }
 
@@ -47,7 +55,8 @@ void SkillControl::Despawn() {
 }
 
 void SkillControl::Aim() {
-  dir = Normalized(target->Position() - node.position);
+  const bool isPointBlank = Distance(_Hero->Position(), target->Position()) < kPointBlank;
+  dir = Normalized(target->Position() - (isPointBlank ? _Hero->Position() : node.position));
   // Let go at the very middle of its target, it would otherwise hang there for ever.
   if (dir == Vec2{}) dir = Direction(_Hero->corner);
   if (trail) trail->rotation = AngleOf(dir);

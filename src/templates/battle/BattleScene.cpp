@@ -38,10 +38,13 @@ CameraControl& AddCamera(Node& scene) {
   // In these units the window shifts by half the fighters' distance, which centres the pair.
   node.Add<CameraWindow>().unit = {17.5f, 10};
   // It stops short of the walls, so that they are felt, but keeps the floor clear of the buttons.
-  node.Add<FollowCamera>().bounds = {kFightingArea.min + Vec2{4, 1}, kFightingArea.max - Vec2{4, 1}};
+  auto& follow = node.Add<FollowCamera>();
+  follow.bounds = {kFightingArea.min + Vec2{4, 2}, kFightingArea.max - Vec2{4, 1}};
+  follow.smoothing = 0.12f;
 
   auto& control = node.Add<CameraControl>();
   control.aimOffset = {0, 0.5f};  // keeps the upper fighter from under the status panels
+  control.widestView = 1.35f;
   node.position = control.aimOffset;
   return control;
 }

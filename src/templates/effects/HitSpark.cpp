@@ -15,7 +15,7 @@ FlareLayers Burst() {
   FlareLayer ripple = motif::Ripple({2.6f, 4.6f}, 0.28f);
   ripple.jitter = 40;
   return {{.shape = "glow",
-           .size = {5, 5},
+           .size = {4.2f, 4.2f},
            .shade = Shade::glow,
            .additive = true,
            .period = 0.2f,
@@ -23,11 +23,11 @@ FlareLayers Burst() {
            .alpha = {0.6f, 0.5f, 0}},
           ripple,
           {.shape = "burst",
-           .size = {3.7f, 3.7f},
+           .size = {2.7f, 2.7f},
            .jitter = 180,
-           .period = 0.22f,
+           .period = 0.17f,
            .once = true,
-           .grow = {0.65f, 1, 0, 0.3f}},
+           .grow = {0.8f, 1, 0, 0.3f}},
           {.shape = "streak",
            .size = {1.1f, 0.16f},
            .shade = Shade::white,

@@ -20,6 +20,7 @@ constexpr float kHeavySpeed = 45;
 constexpr float kShotSpeed = 36;
 // From any corner of the arena to beyond the opposite one, even before it has grown to full size.
 constexpr float kBeamReach = 120;
+constexpr float kLargeGirth = 3;
 
 // A skill's nodes, back to front.
 struct Parts {
@@ -28,8 +29,21 @@ struct Parts {
   Node& image;
 };
 
+// A charge is held in front of the fighters, unless it is large enough to show from behind them.
+struct SkillOrder : Scope {
+  explicit SkillOrder(float girth) : heldOrder(girth < kLargeGirth ? kChargeOrder : kSkillOrder) {}
+
+  void Awake() override { skill = node.Get<SkillControl>(); }
+  void Apply(Placement& placement) const override {
+    placement.order = skill->isMove ? kSkillOrder : heldOrder;
+  }
+
+  int heldOrder;
+  Ref<SkillControl> skill;
+};
+
 Parts Dress(Node& root, const SkillLook& look) {
-  root.Add<DrawOrder>(kSkillOrder);
+  root.Add<SkillOrder>(look.girth);
   root.Add<Box>(Vec2{look.girth}).SetEnabled(false);
 
   Node& trail = root.AddChild("trail");

@@ -24,7 +24,7 @@ std::vector<Rect> ReachableViews() {
   std::vector<Rect> views;
   for (float x = -34; x <= 34; x += 17) {
     for (float y = -14; y <= 24; y += 4.75f) {
-      for (const float size : {5.f, 7.f}) {
+      for (const float size : {5.f, 7.f, 9.5f}) {
         for (const float aspect : {4.f / 3, 21.f / 9}) views.push_back(ViewFrom({x, y}, size, aspect));
       }
     }

@@ -3,6 +3,7 @@
 #include "battle/fighter/HitBoxes.h"
 #include "battle/fighter/HitController.h"
 #include "battle/skills/Skills.h"
+#include "core/looks/Looks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "support/BattleTest.h"
@@ -95,6 +96,25 @@ TEST_F(Skills, OnlyABeamHurtsWhileItIsHeld) {
     EXPECT_EQ(Dealt() > 0, hurts) << skill.node.name;
     EXPECT_EQ(IsOut(skill), effect != muzzleFlash) << skill.node.name;
     skill.Despawn();
+  }
+}
+
+TEST_F(Skills, OneLetGoWithTheHandsPastItsTargetFliesForwardAndHits) {
+  for (const SkillEffect effect : {comet, bolt, beam}) {
+    for (const float gap : {0.2f, 1.f, -1.f, 1.6f}) {
+      SCOPED_TRACE(Effects::Skill(effect).Path() + " at " + std::to_string(gap));
+      Face({gap, 0});
+      const float forward = gap > 0 ? 1 : -1;
+      SkillControl& skill = Hold(effect);
+      skill.node.position += Looks::kCastPoint * Vec2{-forward, 1};
+      skill.speed = 0;  // let go by an animation, it meets its target before its first step
+      skill.StartMove();
+      EXPECT_EQ(skill.dir, Vec2(forward, 0));
+      Step(0.1);
+      EXPECT_GT(Dealt(), 0);
+      skill.Despawn();
+      Step(1);
+    }
   }
 }
 
