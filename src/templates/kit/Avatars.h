@@ -26,9 +26,6 @@ Node& ChosenRing(Node& parent, Place place);
 
 // Gives a strip its three cells, side by side across its node and as large as the node's height.
 // Opponents show a question mark until the strip says who they are.
-//
-//   lobby.itemAvatarEndlessMode_Player = AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {.w = 480,
-//   .h = 140});
 void AddAvatarCells(AvatarStrip& strip, HeroType side);
 
 template <class Strip>

@@ -2,6 +2,7 @@
 
 #include "meta/shop/CoinManager.h"
 #include "templates/kit/Indicators.h"
+#include "templates/kit/Plaques.h"
 
 namespace astrion::kit {
 namespace {
@@ -10,8 +11,7 @@ constexpr Vec2 kPurse{320, 72};
 constexpr float kPurseOffset = 180;
 
 Node& Purse(Node& bar, float x, std::string_view icon, BalanceType type, float roomForButton) {
-  Node& purse = Picture(bar, "ui/pill", {x, 0, kPurse.x, kPurse.y}).node;
-  Picture(purse, icon, {.x = 16, .y = 2, .w = 92, .anchor = kLeft});
+  Node& purse = Pill(bar, icon, {x, 0, kPurse.x, kPurse.y});
   Balance(purse, type, kValue, {.x = 20 - roomForButton / 2, .y = 1, .w = 226 - roomForButton});
   return purse;
 }

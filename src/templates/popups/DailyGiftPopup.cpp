@@ -4,6 +4,7 @@
 #include "meta/rewards/PopupDailyGift.h"
 #include "templates/Templates.h"
 #include "templates/kit/Kit.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 
 namespace astrion {
@@ -19,7 +20,7 @@ constexpr const char* kDayPictures[Data::dailyGiftDays] = {"products/gold_1", "p
 
 void DayCard(Node& parent, std::string_view card, Color header) {
   Backing(parent, card);
-  Picture(parent, "ui/card_header", {.y = -30.5f, .w = kCellSize.x, .anchor = kTop}).color = header;
+  CardHeader(parent, kCellSize.x, header);
 }
 
 void Twinkle(Node& parent, Place place, float period) {
@@ -69,8 +70,7 @@ ItemDailyGift& DayCell(Node& dialog, int row) {
   const bool isHeroDay = IsHeroDay(row);
 
   item.imgBG = cell.Add<Image>(Sprite::Load(isHeroDay ? "ui/card_purple" : "ui/card_blue"));
-  Picture(cell, "ui/card_header", {.y = -30.5f, .w = kCellSize.x, .anchor = kTop}).color =
-      Rgb(isHeroDay ? 0x7038dc : 0x3f88f6);
+  CardHeader(cell, kCellSize.x, Rgb(isHeroDay ? 0x7038dc : 0x3f88f6));
   item.highlight = TodaysCard(cell);
   item.objBGClaimed = Cover(cell);
   DayCard(*item.objBGClaimed, "ui/card_tan", Rgb(0xc49e84));

@@ -2,6 +2,7 @@
 #include "meta/story/PopupFighting.h"
 #include "templates/Templates.h"
 #include "templates/kit/Avatars.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 
 namespace astrion {
@@ -26,7 +27,7 @@ ItemAvatarFighting& AddSide(Node& dialog, HeroType side) {
   const bool isPlayer = side == HeroType::player;
   const float outward = isPlayer ? -1 : 1;
   Node& card = Picture(dialog, isPlayer ? "ui/card_blue" : "ui/card_red", {outward * 335, 50, 650, 470}).node;
-  Picture(card, "ui/card_header", {0, -30, 650, 61, kTop}).color = isPlayer ? Rgb(0x2f7cf0) : Rgb(0xea2f4c);
+  CardHeader(card, card.size.x, Rgb(isPlayer ? 0x2f7cf0 : 0xea2f4c));
   Text(card, isPlayer ? "Your party" : "Opponents", kValue.Sized(36), {.y = -33, .anchor = kTop});
   Rays(card, kWhite.WithAlpha(0.7f), {outward * -50, -26, 420});
 

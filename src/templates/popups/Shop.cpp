@@ -6,6 +6,7 @@
 #include "templates/kit/CurrencyBar.h"
 #include "templates/kit/Indicators.h"
 #include "templates/kit/Pedestal.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/kit/RewardCell.h"
 #include "templates/popups/PackArt.h"
@@ -27,9 +28,7 @@ struct Colours {
 // A card with its name across the top.
 Label& Card(Node& cell, const Colours& colours, std::string name) {
   Backing(cell, colours.card);
-  Image& header = Picture(cell, "ui/card_header", {0, -30.5f, cell.size.x, 61, kTop});
-  header.color = colours.header;
-  return Text(header.node, std::move(name), kCaption, {.y = -3});
+  return Text(CardHeader(cell, cell.size.x, colours.header), std::move(name), kCaption, {.y = -3});
 }
 
 ItemIAP& AddCell(ShopIAP_Base& tab, Node& parent, Place place) {

@@ -8,6 +8,7 @@
 #include "templates/kit/Avatars.h"
 #include "templates/kit/CurrencyBar.h"
 #include "templates/kit/Pedestal.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/screens/LobbyParts.h"
 
@@ -83,8 +84,7 @@ void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
       AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 22, 460, 134});
   Text(foes, "Drawn at random,\nstronger with every wave", kNote.Sized(28), {0, 56, 500, 76, kBottom});
 
-  Node& tickets = Picture(root, "ui/pill", {-70, -190, 260, 72}).node;
-  Picture(tickets, "icons/ticket", {.x = 14, .w = 100, .anchor = kLeft});
+  Node& tickets = Pill(root, "icons/ticket", {-70, -190, 260, 72});
   lobby.txtTimesPlayEndlessMode = Text(tickets, "", kValue, {.x = 20, .w = 150});
   RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {116, -190, 90});
   PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -430, 520, 170});

@@ -58,17 +58,4 @@ std::vector<Ref<ItemHero>> HeroList(Node& root, Handler (*tap)(ItemHero&)) {
   return cells;
 }
 
-Label& StatRow(Node& parent, Stat stat, Place place) {
-  static constexpr struct {
-    const char *name, *icon;
-  } kStats[] = {{"Attack", "icons/attack"}, {"Health", "icons/health"}, {"Mana", "icons/mana"}};
-  const auto [name, icon] = kStats[static_cast<int>(stat)];
-
-  Node& row = Picture(parent, "ui/pill", place).node;
-  Picture(row, icon, {.x = 30, .w = 78, .anchor = kLeft});
-  Text(row, name, kNote.Sized(28).Left(), {130, 0, 110, 0, kLeft});
-  const float room = place.w - 200;
-  return Text(row, "", kValue.Right(), {-24 - room / 2, 0, room, 0, kRight});
-}
-
 }  // namespace astrion::kit

@@ -11,8 +11,4 @@ namespace astrion::kit {
 // Every hero's cell, by id, in a scrolling panel down the left edge. `tap` gives a cell its handler.
 std::vector<Ref<ItemHero>> HeroList(Node& root, Handler (*tap)(ItemHero& cell));
 
-enum class Stat { attack, health, mana };
-// A dark capsule with the stat's icon and name. Returns the label for its value.
-Label& StatRow(Node& parent, Stat stat, Place place);
-
 }  // namespace astrion::kit

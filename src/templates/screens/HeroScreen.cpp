@@ -6,6 +6,7 @@
 #include "templates/kit/Avatars.h"
 #include "templates/kit/CurrencyBar.h"
 #include "templates/kit/Pedestal.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/screens/HeroParts.h"
 

@@ -6,6 +6,7 @@
 #include "meta/story/UISelectLevel.h"
 #include "templates/Templates.h"
 #include "templates/kit/CurrencyBar.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/kit/RewardCell.h"
 #include "templates/screens/LevelTrail.h"
@@ -54,10 +55,7 @@ UISelectLevel::LockableTab DifficultyTab(Node& root, UISelectLevel& screen, Mode
                                          Handler handler) {
   constexpr Place kTab{0, 0, 360, 124};
   Node& slot = Group(root, {.x = 390.f * (static_cast<int>(difficulty) - 1), .y = -206, .anchor = kTop});
-  Node& mark = Group(slot, {});
-  Glow(mark, kPaleGold, {.w = 620, .h = 270});
-  Picture(mark, "ui/frame", {0, 2, kTab.w + 14, kTab.h + 10}).color = kPaleGold;
-  screen.objSelected[difficulty] = mark;
+  screen.objSelected[difficulty] = ChosenFrame(slot, {kTab.w, kTab.h});
 
   const auto tab = TextButton(slot, std::move(name), tone, std::move(handler), kTab, icon);
   Node& lock = Picture(tab.node, "icons/lock", {-16, -14, 72, 72, kTopRight}).node;
@@ -119,7 +117,7 @@ ItemStarReward& StarRewardCard(Node& grid) {
   Backing(*row.objNext, "ui/card_gold");
   Rays(*row.objNext, kWhite, {.y = -6, .w = 230});
 
-  Picture(card, "ui/card_header", {.y = -30.5f, .w = 240, .anchor = kTop}).color = Rgb(0x3f7cf0);
+  CardHeader(card, card.size.x, Rgb(0x3f7cf0));
   Picture(card, "icons/star", {-46, -32, 56, 56, kTop});
   row.txtNumberNeed = Text(card, "", kValue.Left(), {.x = 40, .y = -34, .w = 100, .anchor = kTop});
   row.prize = RewardCell(card, {.y = -28, .w = 220}, {});

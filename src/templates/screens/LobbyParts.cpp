@@ -3,6 +3,7 @@
 #include "meta/challenge/Lobby.h"
 #include "meta/story/AvatarStrip.h"
 #include "templates/kit/Avatars.h"
+#include "templates/kit/Plaques.h"
 
 namespace astrion::kit {
 namespace {
@@ -14,8 +15,7 @@ LabelledButton PlayButton(Node& root, Tone tone, Handler handler, Place place, s
   play.button.key = ' ';
   play.label.node.position.x = -96;
   play.label.node.size.x = 240;
-  Node& tag = Picture(play.node, "ui/pill", {140, 8, 170, 76}).node;
-  Picture(tag, icon, {.x = 22, .y = 2, .w = 92, .anchor = kLeft});
+  Node& tag = Pill(play.node, icon, {140, 8, 170, 76});
   return {play.button, play.node, play.face, Text(tag, std::move(price), kValue, {.x = 28, .w = 90}),
           nullptr};
 }

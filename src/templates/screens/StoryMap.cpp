@@ -7,6 +7,7 @@
 #include "templates/Templates.h"
 #include "templates/kit/Avatars.h"
 #include "templates/kit/CurrencyBar.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/kit/RewardCell.h"
 #include "templates/kit/WinStreak.h"
@@ -68,9 +69,7 @@ ItemChapter& ChapterTab(Node& row, UIMapLevel& map, int id) {
   tab.countChapter = Chapters::FirstLevel(id);
   tab.name = Chapters::names[id];
 
-  tab.objSelect = Group(tab.node, {});
-  Glow(*tab.objSelect, kPaleGold, {.w = 380, .h = 290});
-  Picture(*tab.objSelect, "ui/frame", {0, 2, kTab.w + 14, kTab.h + 10}).color = kPaleGold;
+  tab.objSelect = ChosenFrame(tab.node, {kTab.w, kTab.h});
 
   const auto [button, node, face, caption, icon] =
       TextButton(tab.node, "", kChapterArt[id].tone, HANDLER_N(tab, BtnItemClick, id), kTab);
@@ -82,21 +81,14 @@ ItemChapter& ChapterTab(Node& row, UIMapLevel& map, int id) {
   return tab;
 }
 
-Label& StatRow(Node& parent, float y, std::string_view icon, std::string name) {
-  Node& row = Picture(parent, "ui/pill", {10, y, 400, 58, kTop}).node;
-  Picture(row, icon, {.x = 8, .w = 66, .anchor = kLeft});
-  Text(row, std::move(name), kNote.Sized(30).Left(), {.x = -56, .w = 170});
-  return Text(row, "", kValue.Sized(36).Right(), {.x = 100, .w = 150});
-}
-
 void Opponents(Node& panel, UIMapLevel& map) {
   Node& info = Cover(panel);
   map.objChapterActived = info;
   Node& faces = Row(info, {.y = -172, .anchor = kTop}, 4);
   for (int slot = 0; slot < 3; ++slot) map.imgAvatars.emplace_back(OpponentPortrait(faces, {.w = 148}));
-  map.txtHp = StatRow(info, -292, "icons/health", "Health");
-  map.txtMp = StatRow(info, -360, "icons/mana", "Mana");
-  map.txtDamage = StatRow(info, -428, "icons/attack", "Attack");
+  map.txtHp = StatRow(info, Stat::health, {2, -292, 420, 60, kTop});
+  map.txtMp = StatRow(info, Stat::mana, {2, -360, 420, 60, kTop});
+  map.txtDamage = StatRow(info, Stat::attack, {2, -428, 420, 60, kTop});
   Text(info, "Rewards", kHeading.Sized(38), {.y = 204, .anchor = kBottom});
   map.rewardList = RewardRow(info, {.y = 102, .anchor = kBottom}, 3, 138);
   map.iconHide = Sprite::Load("icons/mystery");

@@ -4,6 +4,7 @@
 #include "templates/Templates.h"
 #include "templates/kit/Avatars.h"
 #include "templates/kit/Pedestal.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/screens/HeroParts.h"
 

@@ -16,6 +16,7 @@
 #include "templates/kit/CurrencyBar.h"
 #include "templates/kit/Indicators.h"
 #include "templates/kit/Pedestal.h"
+#include "templates/kit/Plaques.h"
 #include "templates/kit/Register.h"
 #include "templates/kit/RewardCell.h"
 #include "templates/screens/LobbyParts.h"
@@ -79,8 +80,7 @@ void Tower(Node& root, UITowerMode& lobby) {
 
 // A pill with a currency's icon; returns its amount.
 Label& Amount(Node& parent, std::string_view icon, Place place) {
-  Node& pill = Picture(parent, "ui/pill", {place.x, place.y, 210, 64, place.anchor}).node;
-  Picture(pill, icon, {.x = 14, .w = 78, .anchor = kLeft});
+  Node& pill = Pill(parent, icon, {place.x, place.y, 210, 64, place.anchor});
   return Text(pill, "", kValue.Sized(36), {.x = 22, .w = 136});
 }
 
@@ -101,8 +101,7 @@ void Guardian(Node& root, UITowerMode& lobby) {
 }
 
 void StaminaMeter(Node& root, UITowerMode& lobby) {
-  auto& stamina = Picture(root, "ui/pill", {kSideX + 10, -300, kSideWidth - 30, 72}).node.Add<Stamina>();
-  Picture(stamina.node, "icons/stamina", {.x = 14, .y = 2, .w = 92, .anchor = kLeft});
+  auto& stamina = Pill(root, "icons/stamina", {kSideX + 10, -300, kSideWidth - 30, 72}).Add<Stamina>();
   Text(stamina.node, "Stamina", kNote.Left(), {.x = -110, .w = 140});
   Balance(stamina.node, BalanceType::stamina, kValue.Left(), {.x = 10, .w = 90});
   stamina.txtTime = Text(stamina.node, "", kValue.Sized(36).Colored(kEnergy), {.x = 174, .w = 120});
