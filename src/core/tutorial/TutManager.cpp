@@ -33,6 +33,12 @@ Node* FindCampaignButton() {
 
 bool TutManager::CheckIsTut(TutState stage) { return Progress().tutData.curState == stage; }
 
+bool TutManager::Teach(TutState stage, Node* control) {
+  if (!CheckIsTut(stage)) return false;
+  instance->UpdateTut(control, control != nullptr);
+  return true;
+}
+
 void TutManager::UpdateTut(Node* obj, bool showHand) {
   if (!IsTut()) return HideAllTut();
   Struct_Json::TutData& record = Progress().tutData;

@@ -21,6 +21,8 @@ class TutManager : public Component {
   void Awake() override { instance = this; }
 
   static bool CheckIsTut(TutState stage);
+  // If that stage is on, takes its next step, with the hand on the control if there is one, and is true.
+  static bool Teach(TutState stage, Node* control = nullptr);
   static bool IsTut() { return !CheckIsTut(TutState::outTut); }
 
   // Performs the stage's next step.

@@ -17,11 +17,8 @@ void LeaveFor(std::string_view screen) {
 
 void UIChallenge::Init() {
   BaseScreen::Init();
-  if (TutManager::CheckIsTut(TutState::tut_7_UnlockEndless)) {
-    TutManager::instance->UpdateTut(objButtonEndless, true);
-  } else if (TutManager::CheckIsTut(TutState::tut_8_UnlockTower)) {
-    TutManager::instance->UpdateTut(objButtonTower, true);
-  }
+  if (TutManager::Teach(TutState::tut_7_UnlockEndless, objButtonEndless)) return;
+  TutManager::Teach(TutState::tut_8_UnlockTower, objButtonTower);
 }
 
 void UIChallenge::ButtonEndless() { LeaveFor(StrScreen::uiEndlessMode); }

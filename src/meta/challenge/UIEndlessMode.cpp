@@ -27,8 +27,7 @@ void UIEndlessMode::Init() {
   BaseScreen::Init();
   UpdateUI();
   AdsManager::Instance->ReShowBanner();
-  if (TutManager::CheckIsTut(TutState::tut_7_UnlockEndless))
-    TutManager::instance->UpdateTut(&btnPlay->node, true);
+  TutManager::Teach(TutState::tut_7_UnlockEndless, &btnPlay->node);
 }
 
 void UIEndlessMode::UpdateUI() {

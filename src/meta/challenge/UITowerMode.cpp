@@ -60,14 +60,20 @@ void UITowerMode::OnDisable() { Money::Get().OnChangeStamina.Unsubscribe(this); 
 void UITowerMode::UpdateUI_First() {
   itemAvatarEndlessMode_Player->Init(HeroType::player);
   for (int id = 0; ItemTowerMode * floor : itemTowerModes) floor->Init(*this, id++);
-  list->CentreOn(itemTowerModes.at(idLevelSelected)->node);
+  Transition(Tower().level);
   UpdateUI_InfoEnemy(Tower().level);
   UpdateUI_Reward();
 }
 
+void UITowerMode::UpdateUI() {
+  for (ItemTowerMode* floor : itemTowerModes) floor->UpdateUI();
+}
+
+void UITowerMode::Transition(int level) { list->CentreOn(itemTowerModes.at(level - 1)->node); }
+
 void UITowerMode::OnClickToLevel(int id) {
   if (std::exchange(idLevelSelected, id) == id) return;
-  for (ItemTowerMode* floor : itemTowerModes) floor->UpdateUI();
+  UpdateUI();
   UpdateUI_InfoEnemy(id + 1);
 }
 

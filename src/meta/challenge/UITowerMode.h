@@ -43,6 +43,8 @@ class UITowerMode : public Lobby {
 
  private:
   void UpdateUI_First();
+  void UpdateUI();
+  void Transition(int level);
   void UpdateUI_InfoEnemy(int level);
   void UpdateUI_ButtonPlay();
   void UpdateUI_Reward();

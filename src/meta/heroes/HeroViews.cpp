@@ -2,18 +2,12 @@
 
 #include "core/progress/DataManager.h"
 #include "core/tables/Strings.h"
+#include "meta/rewards/ItemReward.h"
 
 namespace astrion {
-namespace {
 
-Sprite AvatarOf(const Struct_Json::Fighter_Base& row) {
-  return Sprite::Load(DataManager::instance->ProductRow(row.idProduct).uiPath);
-}
-
-}  // namespace
-
-Sprite HeroAvatar(int idHero) { return AvatarOf(DataManager::instance->HeroRow(idHero)); }
-Sprite EnemyAvatar(int idEnemy) { return AvatarOf(DataManager::instance->EnemyRow(idEnemy)); }
+Sprite HeroAvatar(int idHero) { return ProductPicture(DataManager::instance->HeroRow(idHero).idProduct); }
+Sprite EnemyAvatar(int idEnemy) { return ProductPicture(DataManager::instance->EnemyRow(idEnemy).idProduct); }
 Sprite EmptySlotAvatar() { return Sprite::Load("ui/elip_avt"); }
 
 std::string SlotName(int slot) { return strs::strPlayerID + std::to_string(slot + 1); }

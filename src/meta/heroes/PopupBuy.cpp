@@ -1,6 +1,6 @@
 #include "meta/heroes/PopupBuy.h"
 
-#include "core/progress/DataManager.h"
+#include "meta/rewards/ItemReward.h"
 
 namespace astrion {
 
@@ -10,7 +10,7 @@ void PopupBuy::Show(std::string content, int idProduct, int price, Action yes, A
   popup.noCallBack = std::move(no);
   popup.txtContent->text = std::move(content);
   popup.txtPrice->text = std::to_string(price);
-  popup.imgIcon->sprite = Sprite::Load(DataManager::instance->ProductRow(idProduct).uiPath);
+  popup.imgIcon->sprite = ProductPicture(idProduct);
 }
 
 }  // namespace astrion

@@ -20,6 +20,8 @@
 namespace astrion {
 namespace {
 
+constexpr TutState kLesson = TutState::tut_4_UpgradeHero;
+
 DataManager& Progress() { return *DataManager::instance; }
 
 // {hero id, slot}
@@ -37,13 +39,6 @@ const char* ScreenBehind(UIHeroState state) {
     case UIHeroState::fromEndless: return StrScreen::uiEndlessMode;
     default: return StrScreen::uiMainMenu;
   }
-}
-
-// True if the upgrade lesson is on, in which case it goes on to that control, or to none.
-bool GuideTo(Node* control) {
-  if (!TutManager::CheckIsTut(TutState::tut_4_UpgradeHero)) return false;
-  TutManager::instance->UpdateTut(control, control != nullptr);
-  return true;
 }
 
 // The pupil must be able to pay for the lesson. The next write of the record stores the gift.
@@ -64,13 +59,13 @@ void UIHero::Init(const ScreenParams& para) {
   idSlotSelected = slot;
   UpdateUI();
   itemHeroes.at(hero)->ScrollIntoView();
-  if (GuideTo(objButtonUpgrade)) TopUpForFirstUpgrade();
+  if (TutManager::Teach(kLesson, objButtonUpgrade)) TopUpForFirstUpgrade();
 }
 
 void UIHero::ButtonBack() {
   Controller::instance->isShowMenu = true;
   ScreenManager::instance->ShowScreen(ScreenBehind(uIHeroState));
-  GuideTo(nullptr);
+  TutManager::Teach(kLesson);
 }
 
 void UIHero::OnClickItemHeroBought(int id) { SelectHero(id); }
@@ -141,7 +136,7 @@ void UIHero::GrantHero() {
 void UIHero::ButtonUpgrade_Gold() {
   if (Upgrade({ProductId::gold, Calculator::ReturnPriceUpgradeHero_Gold(idHeroSelected)}))
     AudioManager::instance->PlaySound(SoundState::upgrade_Gold);
-  GuideTo(objButtonBack);
+  TutManager::Teach(kLesson, objButtonBack);
 }
 
 void UIHero::ButtonUpgrade_Gem() {

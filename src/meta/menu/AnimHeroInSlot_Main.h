@@ -12,6 +12,7 @@ class Skeleton;
 // The party on the main menu's pedestals.
 class AnimHeroInSlot_Main : public Component {
  public:
+  void Init() { UpdateUI_MainMenu(); }
   void UpdateUI_MainMenu();
 
   void ButtonUnlockSlot(int id);

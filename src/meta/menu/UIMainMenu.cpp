@@ -20,7 +20,7 @@ namespace astrion {
 namespace {
 
 std::string NextLevelText() {
-  const int level = DataManager::instance->gameData.levelMode.levelGames[ModeState::easy];
+  const int level = DataManager::instance->Frontier(ModeState::easy);
   return fmt::format("{}{} - {}", strs::level, level, Chapters::names[Chapters::OfLevel(level)]);
 }
 
@@ -38,7 +38,7 @@ void UIMainMenu::Init() {
   OnChangRedPoint();
   CheckShowPack();
   objRemoveAds->SetActive(!Offers::AreAdsRemoved());
-  party->UpdateUI_MainMenu();
+  party->Init();
   txtCampaign->text = NextLevelText();
 }
 
@@ -87,8 +87,12 @@ void UIMainMenu::OfferPassReward() {
                    .claimed = {this, [this](int) { FirstShowDailyGift(); }}});
 }
 
-void UIMainMenu::CheckShowPack() {
+void UIMainMenu::UpdateUIPackBuyOneTimes() {
   objStarterPack->SetActive(!Offers::IsOwned(Offers::Pack::starter));
+}
+
+void UIMainMenu::CheckShowPack() {
+  UpdateUIPackBuyOneTimes();
   objAstrionPack->SetActive(!Offers::IsOwned(Offers::Pack::astrion));
   objGravikPack->SetActive(!Offers::IsOwned(Offers::Pack::gravik));
   objUnlockFullHero->SetActive(!Offers::IsOwned(Offers::Pack::allHeroes));

@@ -47,6 +47,7 @@ class UIMainMenu : public BaseScreen {
   void GreetPlayer(bool isNewDay);
   void FirstShowDailyGift();
   void OfferPassReward();
+  void UpdateUIPackBuyOneTimes();
   void CheckShowPack();
   void OnChangRedPoint();
 

@@ -46,7 +46,7 @@ void UIMainMenu::ButtonCampain() {
   LogButton(Config::EVENT_CLICK_CAMPAIN);
   AdsManager::Instance->DestroyBanner();
   ScreenManager::instance->ShowScreen(StrScreen::UIMapLevel);
-  if (TutManager::CheckIsTut(TutState::tut_6_TutCampain)) TutManager::instance->UpdateTut();
+  TutManager::Teach(TutState::tut_6_TutCampain);
 }
 
 void UIMainMenu::ButtonHero() {

@@ -15,8 +15,14 @@
 namespace astrion {
 namespace {
 
+std::string Colored(int number, ColorState color) {
+  return ColorText::ChangeColor(std::to_string(number), color);
+}
+
+}  // namespace
+
 // What a daily quest and an achievement have in common, as they stand.
-struct Tier {
+struct ItemQuest::Tier {
   const std::string &name, &description;
   bool isShowButtonGo;
   Struct_Json::Quest_Parent progress;
@@ -25,32 +31,29 @@ struct Tier {
   Reward reward;
 };
 
-Tier DailyTier(int row) {
-  const auto& [name, description, isShowButtonGo, tiers] = Data::quest_DailyQuest.at(row);
-  const auto& progress = DataManager::instance->questData.dailyQuests_Parent.at(row);
-  const auto& [idProduct, need, number] = tiers.at(progress.countTimes);
-  return {name, description, isShowButtonGo, progress, need, need, {idProduct, number}};
-}
-
-Tier AchievementTier(int row) {
-  const auto& [id, name, description, isShowButtonGo] = Data::quest_Achievements.at(row);
-  const auto& progress = DataManager::instance->questData.achievements_Parent.at(row);
-  const auto info = Calculator::ReturnAchievementInfo(id, progress.countTimes);
-  const int described = info.numberNeed_2 > 0 ? info.numberNeed_2 : info.numberNeed;
-  const Reward reward{info.idProduct, info.numberReward};
-  return {name, description, isShowButtonGo, progress, info.numberNeed, described, reward};
-}
-
-std::string Colored(int number, ColorState color) {
-  return ColorText::ChangeColor(std::to_string(number), color);
-}
-
-}  // namespace
-
 void ItemQuest::Init(PopupQuest& popup, int row) {
   _PopupQuest = popup;
   id = row;
-  const Tier tier = popup.questState == QuestState::dailyQuest ? DailyTier(row) : AchievementTier(row);
+  popup.questState == QuestState::dailyQuest ? UpdateUI_DailyQuest() : UpdateUI_Achievement();
+}
+
+void ItemQuest::UpdateUI_DailyQuest() {
+  const auto& [name, description, isShowButtonGo, tiers] = Data::quest_DailyQuest.at(id);
+  const auto& progress = DataManager::instance->questData.dailyQuests_Parent.at(id);
+  const auto& [idProduct, need, number] = tiers.at(progress.countTimes);
+  Show({name, description, isShowButtonGo, progress, need, need, {idProduct, number}});
+}
+
+void ItemQuest::UpdateUI_Achievement() {
+  const auto& [idAchievement, name, description, isShowButtonGo] = Data::quest_Achievements.at(id);
+  const auto& progress = DataManager::instance->questData.achievements_Parent.at(id);
+  const auto info = Calculator::ReturnAchievementInfo(idAchievement, progress.countTimes);
+  const int described = info.numberNeed_2 > 0 ? info.numberNeed_2 : info.numberNeed;
+  const Reward prize{info.idProduct, info.numberReward};
+  Show({name, description, isShowButtonGo, progress, info.numberNeed, described, prize});
+}
+
+void ItemQuest::Show(const Tier& tier) {
   const bool isReceived = tier.progress.isComplete;
   const bool isMet = isReceived || tier.progress.curNumber >= tier.need;
   const int done = isMet ? tier.need : tier.progress.curNumber;

@@ -30,6 +30,12 @@ class ItemQuest : public Component {
   std::array<Sprite, 2> spriteList;  // for `imgIcon`: open, received
 
  private:
+  struct Tier;
+
+  void UpdateUI_DailyQuest();
+  void UpdateUI_Achievement();
+  void Show(const Tier& tier);
+
   Ref<PopupQuest> _PopupQuest;
   Reward reward;  // as shown: one achievement draws its prize afresh each time it is asked
 };

@@ -67,7 +67,7 @@ void ClaimOrMultiply(RewardOffer offer) {
 }
 
 int TaperingMultiple() {
-  const int frontier = DataManager::instance->gameData.levelMode.levelGames[ModeState::easy];
+  const int frontier = DataManager::instance->Frontier(ModeState::easy);
   return static_cast<int>(AdsManager::Instance->CheckTypeX2Reward(frontier)) + 1;
 }
 

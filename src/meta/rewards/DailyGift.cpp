@@ -25,6 +25,13 @@ const HeroDay* FindHeroDay(int row) {
   return found == std::end(kHeroDays) ? nullptr : found;
 }
 
+std::optional<int> CheckHeroDaily(const HeroDay& day) {
+  for (const int hero : day.heroes) {
+    if (!DataManager::instance->CheckHeroUnlocked(hero)) return hero;
+  }
+  return std::nullopt;
+}
+
 DailyGift ForThisLadder(Reward first) {
   const int ladder = Prefs::GetInt(KeyDatas::key_reset_dailyreward, 1);
   return {{first.idProduct, SaturatedProduct(first.number, ladder)}};
@@ -39,9 +46,7 @@ DailyGift GiftOfDay(int row) {
   if (!heroDay)
     return ForThisLadder({Data::dailyGiftDatas.at(row).idProduct, Data::dailyGiftDatas[row].number});
 
-  for (const int hero : heroDay->heroes) {
-    if (!DataManager::instance->CheckHeroUnlocked(hero)) return {{ProductId::OfHero(hero), 1}, hero};
-  }
+  if (const auto hero = CheckHeroDaily(*heroDay)) return {{ProductId::OfHero(*hero), 1}, hero};
   return ForThisLadder(heroDay->whenAllAreOwned);
 }
 

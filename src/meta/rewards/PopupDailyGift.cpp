@@ -8,29 +8,30 @@
 namespace astrion {
 namespace {
 
-void Teach(Node* next) {
-  if (TutManager::CheckIsTut(TutState::tut_1_DailyGift))
-    TutManager::instance->UpdateTut(next, next != nullptr);
-}
+constexpr TutState kLesson = TutState::tut_1_DailyGift;
 
 }  // namespace
 
 void PopupDailyGift::Init() {
   BasePopup::Init();
-  Teach(objButtonDay1);
+  TutManager::Teach(kLesson, objButtonDay1);
+  UpdateGift();
+}
+
+void PopupDailyGift::UpdateGift() {
   for (int row = 0; row < std::ssize(itemDailyGifts); ++row) itemDailyGifts[row]->Init(*this, row);
 }
 
 void PopupDailyGift::ButtonClose() {
   Dissmiss();
-  Teach(nullptr);
+  TutManager::Teach(kLesson);
 }
 
 void PopupDailyGift::Claim(Reward gift, Action afterClaim) {
   const auto claimed = [this, afterClaim](int multiple) {
     DataManager::instance->SetClaimDay();
     Post(afterClaim);
-    if (multiple == 1) Teach(objButtonClose);
+    if (multiple == 1) TutManager::Teach(kLesson, objButtonClose);
   };
   ClaimOrMultiply({.rewards = {gift},
                    .bonus = gift.idProduct > ProductId::gem ? VideoBonus::none : VideoBonus::tapering,

@@ -19,6 +19,9 @@ class PopupDailyGift : public Popup<PopupDailyGift> {
 
   std::vector<Ref<ItemDailyGift>> itemDailyGifts;
   Ref<Node> objButtonDay1, objButtonClose;
+
+ private:
+  void UpdateGift();
 };
 
 }  // namespace astrion

@@ -17,7 +17,6 @@ void PopupReward::Show(std::vector<Reward> rewards, Action claimCallBack, Action
 }
 
 void PopupReward::Init() {
-  constexpr float kClaimDelay = 2.5f;
   BasePopup::Init();
   ++showing;
   txtX2->text = AdsManager::Instance->GetTextX2();

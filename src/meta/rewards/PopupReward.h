@@ -10,6 +10,9 @@ namespace astrion {
 // both, so open it through `ClaimOrMultiply`.
 class PopupReward : public Popup<PopupReward> {
  public:
+  // For so many seconds a video is the only way to claim.
+  static constexpr float kClaimDelay = 2.5f;
+
   // The video button comes with a video action. The claim button comes after a pause, an OK button at once.
   static void Show(std::vector<Reward> rewards, Action claimCallBack, Action x2RewardCallBack,
                    bool isShowButtonOk);

@@ -8,16 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/rewards/Claim.h"
+#include "meta/rewards/PopupReward.h"
 
 namespace astrion {
 namespace {
 
 const TimeReward& OnlineClock() { return DataManager::instance->timeReward; }
-
-std::array<Signal<>*, 3> ClockChanges() {
-  TimeReward::Signals& events = TimeReward::Events();
-  return {&events.OnChangeTime, &events.OnChangeGoldReward, &events.OnChangeGemReward};
-}
 
 }  // namespace
 
@@ -27,7 +23,6 @@ Signal<>& PopupRewardOnline::OnChangeRedPoint() {
 }
 
 void PopupRewardOnline::Init() {
-  constexpr float kClaimDelay = 2.5f;
   BasePopup::Init();
   txtX2->text = AdsManager::Instance->GetTextX2();
   x2 = TaperingMultiple();
@@ -39,16 +34,21 @@ void PopupRewardOnline::Init() {
   if (!objReceive->IsActive()) return;
   objClaim->SetActive(false);
   claimDelay.Stop();
-  claimDelay = CallAfter(this, kClaimDelay, [this] { objClaim->SetActive(true); });
+  claimDelay = CallAfter(this, PopupReward::kClaimDelay, [this] { DelayShowClaim(); });
 }
 
 void PopupRewardOnline::OnEnable() {
   BasePopup::OnEnable();
-  for (Signal<>* change : ClockChanges()) change->Subscribe(this, [this] { UpdateEarnings(); });
+  TimeReward::Signals& clock = TimeReward::Events();
+  clock.OnChangeTime.Subscribe(this, [this] { UpdateText(); });
+  clock.OnChangeGoldReward.Subscribe(this, [this] { UpdateGold(); });
+  clock.OnChangeGemReward.Subscribe(this, [this] { UpdateGem(); });
 }
 
 void PopupRewardOnline::OnDisable() {
-  for (Signal<>* change : ClockChanges()) change->Unsubscribe(this);
+  TimeReward::Signals& clock = TimeReward::Events();
+  for (Signal<>* change : {&clock.OnChangeTime, &clock.OnChangeGoldReward, &clock.OnChangeGemReward})
+    change->Unsubscribe(this);
 }
 
 void PopupRewardOnline::Update() {
@@ -67,8 +67,15 @@ void PopupRewardOnline::OnFocus(bool hasFocus) {
 }
 
 void PopupRewardOnline::UpdateEarnings() {
-  txtGold->text = std::to_string(OnlineClock().gold);
-  txtGem->text = std::to_string(OnlineClock().gem);
+  UpdateGold();
+  UpdateGem();
+  UpdateText();
+}
+
+void PopupRewardOnline::UpdateGold() { txtGold->text = std::to_string(OnlineClock().gold); }
+void PopupRewardOnline::UpdateGem() { txtGem->text = std::to_string(OnlineClock().gem); }
+
+void PopupRewardOnline::UpdateText() {
   const bool isDue = OnlineClock().time() >= Data::timeClaim;
   objReceive->SetActive(isDue);
   objRemaining->SetActive(!isDue);

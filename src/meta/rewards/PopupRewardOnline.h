@@ -32,6 +32,10 @@ class PopupRewardOnline : public Popup<PopupRewardOnline> {
 
  private:
   void UpdateEarnings();
+  void UpdateGold();
+  void UpdateGem();
+  void UpdateText();
+  void DelayShowClaim() { objClaim->SetActive(true); }
   void Pay(const char* way, int multiple);
 
   int x2 = 1;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/flow/Controller.h"
+#include "core/glue/AdsManager.h"
 #include "core/progress/DataManager.h"
 #include "engine/store/Prefs.h"
 
@@ -34,7 +35,10 @@ void GrantContents(Pack pack) {
 
 }  // namespace
 
-void NotePurchase() { Prefs::SetInt(KeyDatas::KEY_BUY_IAP, 1); }
+void NotePurchase() {
+  Prefs::SetInt(KeyDatas::KEY_BUY_IAP, 1);
+  AdsManager::Instance->DestroyBanner();
+}
 
 bool IsOwned(Pack pack) {
   if (pack == Pack::starter) return DataManager::instance->packsBuyOneTimes.starter;

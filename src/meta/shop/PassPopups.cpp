@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kSecondsInDay = 86400;
 
+// A whole day reads 00:00:00.
+std::string secondsToString(int seconds) { return Utilss::ConvertStringToTime(seconds % kSecondsInDay); }
+
 }  // namespace
 
 void PopupAstrionPassActive::GetTime() {
@@ -28,7 +31,7 @@ void PopupAstrionPassActive::GetTime() {
 
 Routine PopupAstrionPassActive::CoolDownTime(int secondsToMidnight) {
   for (; secondsToMidnight > 0; --secondsToMidnight) {
-    txtNextSendingTime->text = Utilss::ConvertStringToTime(secondsToMidnight % kSecondsInDay);
+    txtNextSendingTime->text = secondsToString(secondsToMidnight);
     co_await Seconds(1);
   }
   txtNextSendingTime->text = strs::strTimeDefault;

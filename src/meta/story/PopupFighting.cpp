@@ -2,6 +2,7 @@
 
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
+#include "core/progress/Records.h"
 #include "core/tutorial/TutManager.h"
 #include "meta/heroes/HeroViews.h"
 
@@ -22,7 +23,7 @@ void PopupFighting::Dismiss() {
 void PopupFighting::Init() {
   BasePopup::Init();
   AdsManager::Instance->ReShowBanner();
-  if (TutManager::CheckIsTut(TutState::tut_2_Campain)) TutManager::instance->UpdateTut(objButtonFight, true);
+  TutManager::Teach(TutState::tut_2_Campain, objButtonFight);
 }
 
 void PopupFighting::UpdateUI() {

@@ -6,12 +6,12 @@
 #include "core/progress/DataManager.h"
 #include "core/rules/Calculator.h"
 #include "core/tables/Chapters.h"
-#include "core/tables/Strings.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/heroes/HeroViews.h"
 #include "meta/rewards/ItemReward.h"
 #include "meta/story/Chapter.h"
 #include "meta/story/ItemWinSteak.h"
@@ -46,14 +46,14 @@ void UIMapLevel::InitUI() {
 
 void UIMapLevel::SelectLevel(int level) {
   Controller::instance->levelGameSelected = level;
-  txtLevelSelected->text = strs::level + std::to_string(level);
+  txtLevelSelected->text = LevelCaption(level);
   SetPopupInfoLevel(level);
-  OnClickLevel().Emit();
+  UpdateClickLevel();
 }
 
 void UIMapLevel::MarkChapter(int id) {
   selectChapter = id;
-  OnClickChapter().Emit();
+  UpdateClickChapter();
 }
 
 void UIMapLevel::BtnChapterClick(int id, int firstLevel) {

@@ -47,6 +47,9 @@ class UIMapLevel : public LevelScreen {
   Sprite iconHide;
 
  private:
+  static void UpdateClickChapter() { OnClickChapter().Emit(); }
+  static void UpdateClickLevel() { OnClickLevel().Emit(); }
+
   void InitUI();
   void SetPopupInfoLevel(int level);
   void ShowOpponents(int level);

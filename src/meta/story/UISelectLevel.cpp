@@ -5,6 +5,7 @@
 #include "core/glue/AnalyticManager.h"
 #include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
+#include "core/tables/Chapters.h"
 #include "core/tables/Strings.h"
 #include "core/tutorial/TutManager.h"
 #include "core/ui/ScreenManager.h"
@@ -106,6 +107,7 @@ void UISelectLevel::ButtonClaimStarReward() {
 
 void UISelectLevel::SelectLevel(int level) {
   Controller::instance->levelGameSelected = level;
+  Controller::instance->chapter = Chapters::OfLevel(level);  // whose arena it is fought in
   PopupFighting::Show({this, Fight}, {this, [this] {
                                         AdsManager::Instance->ShowVideoInGame({this, FightPoweredUp});
                                       }});

@@ -20,9 +20,7 @@ namespace {
 
 bool IsBeingTaught() { return TutManager::CheckIsTut(TutState::tut_5_TutSpin); }
 
-void Teach(Node* next) {
-  if (IsBeingTaught()) TutManager::instance->UpdateTut(next, next != nullptr);
-}
+void Teach(Node* next) { TutManager::Teach(TutState::tut_5_TutSpin, next); }
 
 Reward PrizeOf(int sector) { return {Data::spinDatas.at(sector).idProduct, Data::spinDatas[sector].number}; }
 
