@@ -1,7 +1,7 @@
 #include <set>
 
-#include "meta/DailyTest.h"
 #include "meta/rewards/PopupReward.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
@@ -12,7 +12,7 @@ struct Habit {
 };
 
 // A player who comes back nearly every day and takes all there is, beside a ledger kept by hand.
-class FiveWeeks : public DailyTest, public testing::WithParamInterface<Habit> {
+class FiveWeeks : public MetaTest, public testing::WithParamInterface<Habit> {
  protected:
   void Credit(Reward reward) { owed[reward.idProduct] += reward.number; }
 

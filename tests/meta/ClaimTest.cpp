@@ -1,7 +1,7 @@
 #include "core/progress/DataManager.h"
-#include "meta/MetaTest.h"
 #include "meta/rewards/Claim.h"
 #include "meta/rewards/PopupReward.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
@@ -27,9 +27,9 @@ TEST_F(Claiming, TheClaimButtonComesAfterAPauseAndPaysEveryRewardShownOrNot) {
   Offer({{ProductId::gold, 500}, {ProductId::bean, 2}, {ProductId::hpPotion, 3}, {ProductId::gem, 4}},
         VideoBonus::tapering);
   Step(2.4);
-  EXPECT_TRUE(Look().HasText("x500"));
+  EXPECT_TRUE(Shows("x500"));
   EXPECT_TRUE(CanTap(kVideo));
-  EXPECT_FALSE(Shows(kClaim));
+  EXPECT_FALSE(HasControl(kClaim));
   Step(0.2);
   ExpectSoundLayout();
 
@@ -51,7 +51,7 @@ TEST_F(Claiming, AVideoPaysWhatItsLabelSaysAndOnlyTheTaperingKindTapers) {
     const int before = Saved().gold;
     Offer({{ProductId::gold, 100}}, bonus);
     Step(0.5);
-    EXPECT_TRUE(Look().HasText("Receive " + std::to_string(multiple) + "00% reward bonus"));
+    EXPECT_TRUE(Shows("Receive " + std::to_string(multiple) + "00% reward bonus"));
     Tap(kVideo);
     Step(0.5);
     EXPECT_EQ(Saved().gold - before, 100 * multiple);
@@ -86,7 +86,7 @@ TEST_F(Claiming, ASecondTapOrALateVideoGetsNothingEvenFromTheNextShowing) {
   EXPECT_EQ(Saved().gold, 100);
   EXPECT_EQ(paid, std::vector{1});
   EXPECT_TRUE(CanTap(kVideo));
-  EXPECT_FALSE(Shows(kClaim)) << "the first showing's pause cut the second's short";
+  EXPECT_FALSE(HasControl(kClaim)) << "the first showing's pause cut the second's short";
 }
 
 TEST_F(Claiming, ARewardBeyondTheLimitOfOneGrantIsPaidInFull) {

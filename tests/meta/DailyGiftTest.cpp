@@ -1,12 +1,12 @@
-#include "meta/DailyTest.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class DailyGifts : public DailyTest {
+class DailyGifts : public MetaTest {
  protected:
   static Save OnDay(int day, int ladder = 1) {
-    return Regular()
+    return Settled()
         .With(Struct_Json::DailyGift_Json{.day = day - 1})
         .Set(KeyDatas::key_reset_dailyreward, ladder);
   }
@@ -17,24 +17,23 @@ TEST_F(DailyGifts, OnlyTodaysCanBeClaimedAndOnlyOnce) {
   Tap("PopupDailyGift.ButtonClose");
   Tap("UIMainMenu.ButtonDailyGift");
   Step(0.5);
-  for (const char* amount : {"x1000", "x4000", "x10000", "x20000"})
-    EXPECT_TRUE(Look().HasText(amount)) << amount;
+  for (const char* amount : {"x1000", "x4000", "x10000", "x20000"}) EXPECT_TRUE(Shows(amount)) << amount;
   for (const char* other : {"#0", "#2"})
-    EXPECT_FALSE(Shows(std::string("ItemDailyGift.ButtonClaim") + other));
+    EXPECT_FALSE(HasControl(std::string("ItemDailyGift.ButtonClaim") + other));
 
   Tap("ItemDailyGift.ButtonClaim#1");
   TakeReward();
   EXPECT_EQ(Saved().gold, 4000);
   EXPECT_TRUE(Saved().dailyGift.isReceived);
-  EXPECT_EQ(Logged({"\"gold_in_daily\":4000"}), 1);
-  EXPECT_FALSE(Shows("ItemDailyGift.ButtonClaim#1"));
+  EXPECT_EQ(TakeLogged("gold_in_daily"), std::vector{4000});
+  EXPECT_FALSE(HasControl("ItemDailyGift.ButtonClaim#1"));
 }
 
 TEST_F(DailyGifts, AHeroDayBringsTheFirstHeroStillLockedAndAsksForARating) {
   Start(OnDay(3).Hero(1).Hero(2).Set(KeyDatas::KEY_IS_RATING, 0));
   Tap("ItemDailyGift.ButtonClaim#2");
   Step(0.5);
-  EXPECT_FALSE(Shows("PopupReward.ButtonVideoX2Reward"));
+  EXPECT_FALSE(HasControl("PopupReward.ButtonVideoX2Reward"));
   TakeReward();
   EXPECT_TRUE(Saved().lstHero[4].unlocked);
   EXPECT_TRUE(Look().HasPopup("PopupRating"));

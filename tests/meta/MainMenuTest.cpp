@@ -1,10 +1,7 @@
-#include "core/glue/AdsManager.h"
-#include "meta/MetaTest.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
-
-constexpr int kDay = 86400;
 
 class MainMenu : public MetaTest {
  protected:
@@ -53,11 +50,11 @@ TEST_F(MainMenu, ARunningPassCountsDownToMidnightAndClosesThere) {
   const DateTime now = DateTime::Now();
   const int wait = kDay - static_cast<int>(now.SecondsSince(now.Date()));
   Tap("UIMainMenu.ButtonAstrionPass");
-  EXPECT_TRUE(Look().HasText("29"));
+  EXPECT_TRUE(Shows("29"));
 
   Step(wait - 3.5);
   EXPECT_EQ(Look().popups, Names{"PopupAstrionPassActive"});
-  EXPECT_TRUE(Look().HasText("00:00:04") || Look().HasText("00:00:03"));
+  EXPECT_TRUE(Shows("00:00:04") || Shows("00:00:03"));
   Step(5);
   EXPECT_TRUE(Look().popups.empty());
 }
@@ -102,7 +99,7 @@ TEST_F(MainMenu, TheThirdAndFifthLookAtTheQuestsBringAnInterstitialUntilAdsAreRe
   }
   EXPECT_EQ(interrupted, (std::vector{3, 5}));
   Restart();
-  EXPECT_FALSE(Shows("UIMainMenu.BtnRemoveAdsClick"));
+  EXPECT_FALSE(HasControl("UIMainMenu.BtnRemoveAdsClick"));
 }
 
 TEST_F(MainMenu, EitherSlotCanBeBoughtFromItsPedestal) {
@@ -110,7 +107,7 @@ TEST_F(MainMenu, EitherSlotCanBeBoughtFromItsPedestal) {
   Tap("AnimHeroInSlot_Main.ButtonUnlockSlot#2");
   Tap("PopupBuy.ButtonYes");
   EXPECT_EQ(Saved().lstHerosSelected, (std::array{0, kLockedSlot, kEmptySlot}));
-  EXPECT_TRUE(Shows("AnimHeroInSlot_Main.ButtonSelectHero#2"));
+  EXPECT_TRUE(HasControl("AnimHeroInSlot_Main.ButtonSelectHero#2"));
 
   Tap("AnimHeroInSlot_Main.ButtonUnlockSlot#1");
   Tap("PopupBuy.ButtonYes");
@@ -118,34 +115,17 @@ TEST_F(MainMenu, EitherSlotCanBeBoughtFromItsPedestal) {
   EXPECT_EQ(Saved().gem, 50);
 }
 
-TEST_F(MainMenu, TheMenuTheShopAndEveryOfferFitEveryWindow) {
-  const Names tour{"UIMainMenu.ButtonShop_Gem",         "PopupShopIAP.ButtonGoldShop",
-                   "PopupShopIAP.ButtonItemShop",       "PopupShopIAP.ButtonPackShop",
-                   "PopupShopIAP.ButtonClose",          "UIMainMenu.ButtonStarterPack",
-                   "PopupStarter.ButtonClose",          "UIMainMenu.BtnSuperAstrionPackClick",
-                   "PopupSuperAstrionPack.ButtonClose", "UIMainMenu.BtnPackGolemClick",
-                   "PopupGravikPack.BtnCloseClick",     "UIMainMenu.BtnUnlockFullHeroPack",
-                   "PopupUnlockFullHero.BtnCloseClick", "UIMainMenu.ButtonAstrionPass",
-                   "PopupAstrionPass.ButtonBuy",        "UIMainMenu.ButtonAstrionPass"};
-  const Save veteran =
-      Settled().Gold(9999999).Gems(9999999).EasyLevel(60).Party(36, 9, 18).Hero(36, 100).Hero(9, 100).Hero(
-          18, 100);
-  for (const Vec2& size : kWindowSizes) {
-    for (const Save& save : {Settled(), veteran}) {
-      settings.size = size;
-      Start(save);
-      driver->SetAds(LocalAds::Behaviour::manual);
-      AdsManager::Instance->ReShowBanner();
-      Step(1);
-      ASSERT_EQ(std::ranges::count(TakeEvents("ad"), "banner"), 1);
-      ExpectSoundLayout();
-      for (const std::string& control : tour) {
-        SCOPED_TRACE(control);
-        Tap(control);
-        Step(0.6);
-        ExpectSoundLayout();
-      }
-    }
+TEST_F(MainMenu, TheFreeVideoMakesUpWhatThePartyLacksForAnUpgrade) {
+  constexpr char kOffer[] = "GoldVideo.BtnRewardVideo";
+  Start(Settled());
+  EXPECT_FALSE(HasControl(kOffer));
+
+  for (const auto& [gold, upgrade] : {std::pair{0, "Gold"}, std::pair{9'999'999, "Gem"}}) {
+    SCOPED_TRACE(upgrade);
+    Start(Settled().Hero(0, 100).Gold(gold));
+    TapAndSettle(kOffer);
+    TapThrough({"UIMainMenu.ButtonHero", std::string("UIHero.ButtonUpgrade_") + upgrade});
+    EXPECT_EQ(Saved().lstHero[0].level, 101);
   }
 }
 

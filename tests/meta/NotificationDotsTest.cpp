@@ -3,15 +3,15 @@
 #include "core/ui/RedPoint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
-#include "meta/DailyTest.h"
 #include "meta/menu/UIMainMenu.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
 using enum RedPointType;
 
-class NotificationDots : public DailyTest {
+class NotificationDots : public MetaTest {
  protected:
   // Every dot on screen is lit if and only if its kind is among these.
   void ExpectLit(const std::set<RedPointType>& lit, const char* when) {
@@ -35,7 +35,7 @@ TEST_F(NotificationDots, AreLitExactlyWhileSomethingWaits) {
   auto quests = Struct_Json::Quest::New();
   quests.achievements_Parent[AchievementId::killEnemy].curNumber = 5;
   quests.dailyQuests_Parent[DailyQuestId::passEasy].curNumber = 3;
-  Start(Regular()
+  Start(Settled()
             .With(quests)
             .With(Struct_Json::SpinData{false})
             .Set(KeyDatas::KEY_GOLD_FREE, 1)
@@ -68,7 +68,7 @@ TEST_F(NotificationDots, AreLitExactlyWhileSomethingWaits) {
 }
 
 TEST_F(NotificationDots, TheOnlineRewardsIsLitPastTheHourUntilItIsClaimed) {
-  Start(Regular().OnlineSeconds(3000));
+  Start(Settled().OnlineSeconds(3000));
   EXPECT_FALSE(IsOnlineDotLit());
   Restart(700);
   EXPECT_TRUE(IsOnlineDotLit());

@@ -1,14 +1,14 @@
-#include "meta/DailyTest.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class OnlineReward : public DailyTest {
+class OnlineReward : public MetaTest {
  protected:
   static constexpr char kClaim[] = "PopupRewardOnline.BtnClaimClick";
 
   void OpenAt(int seconds) {
-    Start(Regular());
+    Start(Settled());
     DataManager::instance->timeReward = {};
     DataManager::instance->timeReward.Skip(seconds);
     Tap("UIMainMenu.BtnOnlineRewardClick");
@@ -17,21 +17,21 @@ class OnlineReward : public DailyTest {
 
 TEST_F(OnlineReward, CountsDownToTheHourAndThenPays) {
   OpenAt(3597);
-  WaitUntil([] { return Look().HasText("00:00:01\n Remaining"); });
-  EXPECT_FALSE(Shows(kClaim));
+  WaitUntil([] { return Shows("00:00:01\n Remaining"); });
+  EXPECT_FALSE(HasControl(kClaim));
   Step(1.1);
   Tap(kClaim);
   EXPECT_EQ(Saved().gold, 120);
   EXPECT_EQ(Saved().gem, 3);
-  EXPECT_FALSE(Shows(kClaim));
+  EXPECT_FALSE(HasControl(kClaim));
   Step(0.1);
-  EXPECT_TRUE(Look().HasText("01:00:00\n Remaining") || Look().HasText("00:59:59\n Remaining"));
+  EXPECT_TRUE(Shows("01:00:00\n Remaining") || Shows("00:59:59\n Remaining"));
 }
 
 TEST_F(OnlineReward, TheVideoComesFirstAndMultipliesAFullClock) {
   OpenAt(Data::fullTime);
   Step(2);
-  EXPECT_FALSE(Shows(kClaim));
+  EXPECT_FALSE(HasControl(kClaim));
   Tap("PopupRewardOnline.RewardX2Click");
   Step(0.5);
   EXPECT_EQ(Saved().gold, 2880 * 5);

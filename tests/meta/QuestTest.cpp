@@ -1,16 +1,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/DailyTest.h"
 #include "meta/quests/PopupQuest.h"
 #include "meta/rewards/ItemReward.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class Quests : public DailyTest {
+class Quests : public MetaTest {
  protected:
   void Open() {
-    Start(Regular().With(progress));
+    Start(Settled().With(progress));
     Tap("UIMainMenu.ButtonQuest");
     Step(0.5);
   }
@@ -36,7 +36,7 @@ TEST_F(Quests, RowsToClaimRiseAndFinishedOnesSink) {
   EXPECT_EQ(DailyOrder(), (std::vector{4, 2, 0, 1, 3, 5, 6, 7}));
   for (const char* text :
        {"Pass <color=red>3</color> Level Easy", "[<color=red>2</color>/3]", "[<color=yellow>1</color>/1]"})
-    EXPECT_TRUE(Look().HasText(text)) << text;
+    EXPECT_TRUE(Shows(text)) << text;
 
   Tap(Claim(DailyQuestId::spin));
   TakeReward();
@@ -44,7 +44,7 @@ TEST_F(Quests, RowsToClaimRiseAndFinishedOnesSink) {
   MultiplyReward();
   EXPECT_EQ(Saved().gold, 500 + 5 * 500);
   EXPECT_EQ(DailyOrder(), (std::vector{2, 0, 1, 3, 5, 6, 7, 4}));
-  EXPECT_TRUE(Look().HasText("[<color=red>6</color>/10]"));
+  EXPECT_TRUE(Shows("[<color=red>6</color>/10]"));
   EXPECT_FALSE(CanTap(Go(DailyQuestId::watchVideo)));
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 7);
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::completeQuests), 2);
@@ -66,7 +66,7 @@ TEST_F(Quests, AnAchievementPaysThePrizeThatItsRowShows) {
     EXPECT_EQ(Saved().hpItem, hpPotions);
   }
   EXPECT_EQ(Saved().manaItem, 16 - hpPotions);
-  EXPECT_FALSE(Shows(Claim(row.id)));
+  EXPECT_FALSE(HasControl(Claim(row.id)));
 
   Tap("PopupQuest.ButtonClose");
   Tap("UIMainMenu.ButtonQuest");

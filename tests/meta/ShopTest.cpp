@@ -1,5 +1,5 @@
-#include "meta/MetaTest.h"
 #include "meta/shop/Spend.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
@@ -14,7 +14,7 @@ class Shop : public MetaTest {
   void Buy(int row) {
     Tap("ItemIAP.ButtonBuy#" + std::to_string(row));
     Step(0.3);
-    EXPECT_FALSE(Shows("PopupReward.ButtonVideoX2Reward"));
+    EXPECT_FALSE(HasControl("PopupReward.ButtonVideoX2Reward"));
     Tap("PopupReward.ButtonClaim");
   }
 };
@@ -117,11 +117,11 @@ TEST_F(Shop, APackIsSoldOnceWhetherHereOrOnTheMenu) {
       inShop ? OpenTab("Pack") : Tap(pack.offer);
       Tap(inShop ? cell : pack.buy);
       EXPECT_EQ(Look().popups, inShop ? Names{"PopupShopIAP"} : Names{});
-      EXPECT_FALSE(Shows(pack.offer) || Shows(cell));
+      EXPECT_FALSE(HasControl(pack.offer) || HasControl(cell));
 
       Restart();
       OpenTab("Pack");
-      EXPECT_FALSE(Shows(pack.offer) || Shows(cell));
+      EXPECT_FALSE(HasControl(pack.offer) || HasControl(cell));
       EXPECT_EQ(Prefs::GetInt("key_buy_iap"), 1);
       EXPECT_EQ(Saved().gold, pack.gold);
       for (const auto& hero : Saved().lstHero)

@@ -1,16 +1,16 @@
 #include <cmath>
 
 #include "engine/ui/Image.h"
-#include "meta/DailyTest.h"
 #include "meta/rewards/ItemReward.h"
 #include "meta/rewards/PopupReward.h"
 #include "meta/wheel/PopupSpin.h"
 #include "meta/wheel/SpinEngine.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class Wheel : public DailyTest {
+class Wheel : public MetaTest {
  protected:
   static constexpr char kFree[] = "PopupSpin.ButtonFreeSpin", kForGems[] = "PopupSpin.ButtonGemSpin",
                         kForVideo[] = "PopupSpin.ButtonVideoSpin";
@@ -21,7 +21,7 @@ class Wheel : public DailyTest {
     Step(0.5);
   }
 
-  static Save FreeSpinUsed() { return Regular().With(Struct_Json::SpinData{false}); }
+  static Save FreeSpinUsed() { return Settled().With(Struct_Json::SpinData{false}); }
   static SpinEngine& Disc() { return *PopupSpin::instance->node.GetInChildren<SpinEngine>(); }
 
   // Found from where the prizes are drawn: the pointer hangs straight above the hub.
@@ -45,7 +45,7 @@ class Wheel : public DailyTest {
 };
 
 TEST_F(Wheel, RestsOnEverySectorFromAnyAngle) {
-  Open(Regular());
+  Open(Settled());
   for (int sector = 0; sector < std::ssize(Data::spinDatas); ++sector) {
     for (const float start : {0.f, 22.5f, 100.f, 180.f, 271.f, 359.9f}) {
       Disc().node.rotation = start;
@@ -95,14 +95,14 @@ TEST_F(Wheel, DrawsItsSectorsByTheirChances) {
 }
 
 TEST_F(Wheel, TheFreeSpinGivesWayToGemsAndVideos) {
-  Open(Regular());
-  EXPECT_FALSE(Shows(kForGems));
+  Open(Settled());
+  EXPECT_FALSE(HasControl(kForGems));
   Tap(kFree);
   Step(0.5);
   for (const char* button : {kFree, kForGems, kForVideo, "PopupSpin.ButtonClose"})
     EXPECT_FALSE(CanTap(button)) << button;
   TakeReward();
-  EXPECT_FALSE(Shows(kFree));
+  EXPECT_FALSE(HasControl(kFree));
   EXPECT_TRUE(CanTap(kForGems));
   EXPECT_FALSE(Stored<Struct_Json::SpinData>().isFree);
 
@@ -110,7 +110,7 @@ TEST_F(Wheel, TheFreeSpinGivesWayToGemsAndVideos) {
   MultiplyReward();
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 2);
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::spin), 2);
-  EXPECT_EQ(Logged({"behavior_win", "\"spin\":1"}), 1);
+  EXPECT_EQ(std::ranges::count(TakeLogged(), "behavior_win.spin=1"), 1);
 }
 
 TEST_F(Wheel, ClosedInMidTurnItStillPaysOnceAndTurnsAgain) {
@@ -131,7 +131,7 @@ TEST_F(Wheel, ClosedInMidTurnItStillPaysOnceAndTurnsAgain) {
 }
 
 TEST_F(Wheel, TheLessonSurvivesQuittingWhileItTurns) {
-  Open(Regular().Tutorial(TutState::tut_5_TutSpin));
+  Open(Settled().Tutorial(TutState::tut_5_TutSpin));
   Tap(kFree);
   Step(1);
   Restart();

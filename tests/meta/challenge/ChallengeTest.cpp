@@ -1,10 +1,10 @@
 #include "core/progress/DataManager.h"
-#include "meta/MenuScreenTest.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-using Challenges = MenuScreenTest;
+using Challenges = MetaTest;
 
 struct LobbyCase {
   std::string screen, way;
@@ -21,7 +21,7 @@ TEST_F(Challenges, TheHubLeadsToEachLobbyItsTeamAndBackInEveryWindow) {
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
     StartOn(StrScreen::UIChallenge,
-            Player().Party(0, 3, kEmptySlot).TowerFloor(44).Stamina(1).Gems(9'999'999));
+            Settled().Party(0, 3, kEmptySlot).TowerFloor(44).Stamina(1).Gems(9'999'999));
     ExpectSoundLayout();
     for (const LobbyCase& lobby : kLobbies) {
       TapAndSettle("UIChallenge." + lobby.way);
@@ -39,7 +39,7 @@ TEST_F(Challenges, WithTheAllowanceGoneFiveGemsBuyAPlayAndFewerNeedAVideo) {
   for (const LobbyCase& lobby : kLobbies) {
     for (const int gems : {4, 5}) {
       SCOPED_TRACE(lobby.screen + std::to_string(gems));
-      StartOn(lobby.screen, Player().Tickets(0).Stamina(0).Gems(gems));
+      StartOn(lobby.screen, Settled().Tickets(0).Stamina(0).Gems(gems));
       if (lobby.battle == SceneState::tower) {
         TapAndSettle("UITowerMode.ButtonPlay");
         ExpectSoundLayout();
@@ -47,11 +47,11 @@ TEST_F(Challenges, WithTheAllowanceGoneFiveGemsBuyAPlayAndFewerNeedAVideo) {
       }
       const std::string byGem = lobby.screen + ".ButtonPlayByGem",
                         byVideo = lobby.screen + ".ButtonPlayByVideo";
-      EXPECT_FALSE(Offers(lobby.screen + ".ButtonPlay"));
-      EXPECT_FALSE(Offers(gems == 5 ? byVideo : byGem));
+      EXPECT_FALSE(HasControl(lobby.screen + ".ButtonPlay"));
+      EXPECT_FALSE(HasControl(gems == 5 ? byVideo : byGem));
       Tap(gems == 5 ? byGem : byVideo);
       WaitUntil([&] { return IsLeavingFor(lobby.battle); });
-      EXPECT_TRUE(Logged(gems == 5 ? lobby.gemEvent : lobby.videoEvent));
+      EXPECT_EQ(TakeLogged(gems == 5 ? lobby.gemEvent : lobby.videoEvent).size(), 1u);
       EXPECT_EQ(Saved().gem, gems % 5);
     }
   }
@@ -61,7 +61,7 @@ TEST_F(Challenges, TheTutorialPointsAtItsModeAndNothingElseCanBeTapped) {
   for (const auto& [stage, way, other] :
        {std::tuple{TutState::tut_7_UnlockEndless, "ButtonEndless", "ButtonTower"},
         std::tuple{TutState::tut_8_UnlockTower, "ButtonTower", "ButtonEndless"}}) {
-    Start(Player());
+    Start(Settled());
     Settle();
     DataManager::instance->tutData = {.curTut = 2, .curState = stage};
     ScreenManager::instance->ShowScreen(StrScreen::UIChallenge);
@@ -71,10 +71,10 @@ TEST_F(Challenges, TheTutorialPointsAtItsModeAndNothingElseCanBeTapped) {
   }
 }
 
-using EndlessLobby = MenuScreenTest;
+using EndlessLobby = MetaTest;
 
 TEST_F(EndlessLobby, APlayTakesATicket) {
-  StartOn(StrScreen::uiEndlessMode, Player().Tickets(2));
+  StartOn(StrScreen::uiEndlessMode, Settled().Tickets(2));
   EXPECT_TRUE(Shows("2/3"));
   Tap("UIEndlessMode.ButtonInfo");
   Step(0.3);
@@ -85,15 +85,15 @@ TEST_F(EndlessLobby, APlayTakesATicket) {
 }
 
 TEST_F(EndlessLobby, ThePowerUpTakesATicketAndStartsNothing) {
-  StartOn(StrScreen::uiEndlessMode, Player().Tickets(1));
+  StartOn(StrScreen::uiEndlessMode, Settled().Tickets(1));
   TapAndSettle("UIEndlessMode.ButtonWatchVideoToFight");
   EXPECT_EQ(Controller::instance->gameBuff.powerBuff, 0.2f);
   EXPECT_EQ(Saved().tickets, 0);
   EXPECT_TRUE(CanTap("UIEndlessMode.ButtonPlayByVideo"));
-  EXPECT_FALSE(Offers("UIEndlessMode.ButtonWatchVideoToFight"));
+  EXPECT_FALSE(HasControl("UIEndlessMode.ButtonWatchVideoToFight"));
 }
 
-class TowerLobby : public MenuScreenTest {
+class TowerLobby : public MetaTest {
  protected:
   void Open(const Save& save) { StartOn(StrScreen::uiTowerMode, save); }
   static std::string Floor(int floor) { return "ItemTowerMode.ButtonClick#" + std::to_string(floor - 1); }
@@ -101,7 +101,7 @@ class TowerLobby : public MenuScreenTest {
 
 TEST_F(TowerLobby, AnyFloorCanBeLookedAtButOnlyTheCurrentOnePlayed) {
   for (const int floor : {1, 23, 44}) {
-    Open(Player().TowerFloor(floor));
+    Open(Settled().TowerFloor(floor));
     EXPECT_TRUE(CanTap(Floor(floor))) << "in view without scrolling";
     Tap(Floor(7));
     EXPECT_TRUE(Shows("x714"));
@@ -115,14 +115,14 @@ TEST_F(TowerLobby, AnyFloorCanBeLookedAtButOnlyTheCurrentOnePlayed) {
 }
 
 TEST_F(TowerLobby, StaminaThatIsBoughtOrRegainedBringsThePlainPlayBack) {
-  Open(Player().Stamina(0));
+  Open(Settled().Stamina(0));
   Tap("UITowerMode.ButtonPlay");
   TapAndSettle("PopupBuyStamina.ButtonYes");
   EXPECT_EQ(Saved().stamina, 3);
   EXPECT_EQ(Prefs::GetInt(KeyDatas::KEY_BUY_IAP), 1);
   EXPECT_TRUE(CanTap("UITowerMode.ButtonPlay"));
 
-  Open(Player().Stamina(0, 1170).Gems(5));
+  Open(Settled().Stamina(0, 1170).Gems(5));
   Tap("UITowerMode.ButtonPlay");
   TapAndSettle("PopupBuyStamina.ButtonNo");
   EXPECT_TRUE(CanTap("UITowerMode.ButtonPlayByGem"));
@@ -132,11 +132,11 @@ TEST_F(TowerLobby, StaminaThatIsBoughtOrRegainedBringsThePlainPlayBack) {
 }
 
 TEST_F(TowerLobby, PurifyPaysTheCurrentFloorOnceADayFromTheSixth) {
-  Open(Player().TowerFloor(5));
+  Open(Settled().TowerFloor(5));
   EXPECT_FALSE(CanTap("UITowerMode.ButtonPurify"));
 
   for (const auto& [claim, multiple] : {std::pair{"ButtonClaim", 1}, std::pair{"ButtonVideoX2Reward", 2}}) {
-    Open(Player().TowerFloor(6));
+    Open(Settled().TowerFloor(6));
     Tap(Floor(20));
     TapAndSettle("UITowerMode.ButtonPurify");
     EXPECT_TRUE(Shows("Receive 200% reward bonus"));

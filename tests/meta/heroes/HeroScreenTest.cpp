@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/flow/Controller.h"
 #include "core/progress/DataManager.h"
@@ -9,18 +8,14 @@
 #include "meta/heroes/HeroSpotlight.h"
 #include "meta/heroes/ItemHero.h"
 #include "meta/heroes/UIHero.h"
-#include "support/GameTest.h"
-#include "support/Save.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
 using Party = std::array<int, 3>;
-using Names = std::vector<std::string>;
 
-Save Player() { return Save().PastTutorial().GiftClaimedToday(); }
-
-class HeroScreen : public GameTest {
+class HeroScreen : public MetaTest {
  protected:
   void Open(const Save& save) {
     Start(save);
@@ -31,19 +26,6 @@ class HeroScreen : public GameTest {
 
   void Pick(int idHero) { Tap(fmt::format("ItemHero.ButtonClick#{}", idHero)); }
   static UIHero& Screen() { return *ScreenManager::instance->CurrentScreen->Get<UIHero>(); }
-
-  // "event.parameter=value" for all that was logged since the last call, less what every event carries.
-  Names Logged() {
-    Names logged;
-    for (const Event& event : driver->TakeEvents()) {
-      if (event.kind != "analytics") continue;
-      const auto params = nlohmann::json::parse(event.json).value("params", nlohmann::json::object());
-      for (const auto& [name, value] : params.items()) {
-        if (name != "level" && name != "star") logged.push_back(event.name + "." + name + "=" + value.dump());
-      }
-    }
-    return logged;
-  }
 };
 
 TEST_F(HeroScreen, EachKindOfPurchaseOffersItsOwnButtonsAndPrices) {
@@ -59,7 +41,7 @@ TEST_F(HeroScreen, EachKindOfPurchaseOffersItsOwnButtonsAndPrices) {
       {17, {"Gold", "Usd"}, {"35000", "Free"}},
       {6, {"Gold", "Gem"}, {"14000", "140"}},
   };
-  Open(Player());
+  Open(Settled());
   for (const auto& [hero, buttons, prices] : kCases) {
     SCOPED_TRACE(hero);
     Pick(hero);
@@ -68,18 +50,18 @@ TEST_F(HeroScreen, EachKindOfPurchaseOffersItsOwnButtonsAndPrices) {
       if (CanTap("UIHero.ButtonBuy_" + way)) offered.push_back(way);
     }
     EXPECT_EQ(offered, buttons);
-    for (const std::string& price : prices) EXPECT_TRUE(Look().HasText(price)) << price;
+    for (const std::string& price : prices) EXPECT_TRUE(Shows(price)) << price;
     EXPECT_FALSE(CanTap("UIHero.ButtonSelect") || CanTap("UIHero.ButtonUpgrade_Gold"));
   }
 }
 
 TEST_F(HeroScreen, HeroesBoughtForGoldGemsAndMoneyAreKeptAndHeadTheList) {
-  Open(Player().Gold(3001).Gems(82));
+  Open(Settled().Gold(3001).Gems(82));
   Pick(1);
   Tap("UIHero.ButtonBuy_Gold");
   Pick(3);
   Tap("UIHero.ButtonBuy_Gem");
-  EXPECT_EQ(Logged(),
+  EXPECT_EQ(TakeLogged(),
             (Names{"gold_gem_in_out.gold_out_buy_hero=3000", "gold_gem_in_out.gem_out_buy_hero=80"}));
   EXPECT_EQ(Prefs::GetInt(KeyDatas::KEY_BUY_IAP), 0);
   Pick(5);
@@ -98,18 +80,27 @@ TEST_F(HeroScreen, HeroesBoughtForGoldGemsAndMoneyAreKeptAndHeadTheList) {
   EXPECT_EQ(Prefs::GetInt(KeyDatas::KEY_BUY_IAP), 1);
 }
 
+TEST_F(HeroScreen, APurchaseTakesDownTheBannerThatCameAlongFromTheLobby) {
+  StartOn(StrScreen::uiEndlessMode, Settled());
+  TapAndSettle("UIEndlessMode.ButtonEdit");
+  ASSERT_TRUE(IsBannerUp());
+  Pick(5);
+  Tap("UIHero.ButtonBuy_Usd");
+  EXPECT_FALSE(IsBannerUp());
+}
+
 TEST_F(HeroScreen, OnlyVideosWatchedOutCountTowardAHero) {
   const auto watch = [this](LocalAds::Behaviour outcome) {
     driver->SetAds(outcome);
     Tap("UIHero.ButtonBuy_Video");
     Step(2);
   };
-  Open(Player());
+  Open(Settled());
   Pick(1);
   watch(LocalAds::Behaviour::reward);
   watch(LocalAds::Behaviour::skip);
   watch(LocalAds::Behaviour::reward);
-  EXPECT_TRUE(Look().HasText("2/3"));
+  EXPECT_TRUE(Shows("2/3"));
   EXPECT_FALSE(Saved().lstHero[1].unlocked);
 
   watch(LocalAds::Behaviour::reward);
@@ -119,19 +110,19 @@ TEST_F(HeroScreen, OnlyVideosWatchedOutCountTowardAHero) {
 }
 
 TEST_F(HeroScreen, AnUpgradeGivesTheGainItPromisedAndOnlyTheFirstAnswersForTheLastBattle) {
-  Open(Player().Gold(50).Gems(10));
+  Open(Settled().Gold(50).Gems(10));
   Controller::instance->stateGamePlay = STATE_GAMEPLAY::LOSE;
   const int gain = Calculator::ReturnHeroStats_HP_BonusWhenLevelUp(0);
-  EXPECT_TRUE(Look().HasText(fmt::format("1500<color=yellow> +{}</color>", gain)));
+  EXPECT_TRUE(Shows(fmt::format("1500<color=yellow> +{}</color>", gain)));
 
   Tap("UIHero.ButtonUpgrade_Gold");
-  EXPECT_EQ(Logged(), (Names{"gold_gem_in_out.gold_out_upgrade=50", "behavior_lose.upgrade_hero=1"}));
+  EXPECT_EQ(TakeLogged(), (Names{"gold_gem_in_out.gold_out_upgrade=50", "behavior_lose.upgrade_hero=1"}));
   EXPECT_TRUE(Screen().txtHP->text.starts_with(std::to_string(1500 + gain)));
   EXPECT_GT(std::stoi(Screen().txtPriceUpgradeHero_Gold->text), 50);
 
   const int gems = std::stoi(Screen().txtPriceUpgradeHero_Gem->text);
   Tap("UIHero.ButtonUpgrade_Gem");
-  EXPECT_EQ(Logged(), Names{fmt::format("gold_gem_in_out.gem_out_upgrade={}", gems)});
+  EXPECT_EQ(TakeLogged(), Names{fmt::format("gold_gem_in_out.gem_out_upgrade={}", gems)});
   EXPECT_EQ(Saved().lstHero[0].level, 3);
   EXPECT_EQ(Saved().gold, 0);
   EXPECT_EQ(Saved().gem, 10 - gems);
@@ -148,12 +139,12 @@ TEST_F(HeroScreen, RunningShortChangesNothingAndAsksAboutTheMissingCurrency) {
                 {0, "UIHero.ButtonUpgrade_Gem", strContent::strGoToShopGem},
                 {6, "UIHero.ButtonBuy_Gold", strContent::strGoToShopGold},
                 {6, "UIHero.ButtonBuy_Gem", strContent::strGoToShopGem}};
-  Open(Player().Gold(49));
+  Open(Settled().Gold(49));
   for (const auto& [hero, button, question] : kCases) {
     Pick(hero);
     Tap(button);
     Step(0.5);
-    EXPECT_TRUE(Look().HasText(question)) << button;
+    EXPECT_TRUE(Shows(question)) << button;
     Tap("PopupQuestion.ButtonNo");
   }
   EXPECT_EQ(Saved().gold, 49);
@@ -162,10 +153,10 @@ TEST_F(HeroScreen, RunningShortChangesNothingAndAsksAboutTheMissingCurrency) {
 }
 
 TEST_F(HeroScreen, TheSlotsOpenInOrderAndTakeThreeHeroes) {
-  Open(Player().Gems(250).Hero(1).Hero(2));
+  Open(Settled().Gems(250).Hero(1).Hero(2));
   Tap("ItemSlot.ButtonClick_NotUnlock#2");
   Step(0.5);
-  EXPECT_TRUE(Look().HasText("You must unlock slot P2"));
+  EXPECT_TRUE(Shows("You must unlock slot P2"));
   EXPECT_TRUE(Look().popups.empty());
 
   Tap("ItemSlot.ButtonClick_NotUnlock#1");
@@ -185,25 +176,25 @@ TEST_F(HeroScreen, TheSlotsOpenInOrderAndTakeThreeHeroes) {
 }
 
 TEST_F(HeroScreen, TheLastHeroCannotLeaveTheParty) {
-  Open(Player().Party(0, 3));
+  Open(Settled().Party(0, 3));
   Tap("UIHero.ButtonUnselect");
   Tap("ItemSlot.ButtonClick_Unlocked#1");
   Pick(3);
   Tap("UIHero.ButtonUnselect");
   Step(0.5);
-  EXPECT_TRUE(Look().HasText("Party must have 1 hero to play game"));
+  EXPECT_TRUE(Shows("Party must have 1 hero to play game"));
   EXPECT_EQ(Saved().lstHerosSelected, (Party{kEmptySlot, 3, kLockedSlot}));
 }
 
 TEST_F(HeroScreen, ItOpensOnTheSlotThatWasTappedWithItsHeroInView) {
-  Save save = Player().Party(36, 1, kEmptySlot);
+  Save save = Settled().Party(36, 1, kEmptySlot);
   for (int hero = 2; hero < 36; ++hero) save.Hero(hero);
   Start(save);
   Tap("AnimHeroInSlot_Main.ButtonCurHero#1");
   Step(1);
   EXPECT_TRUE(CanTap("UIHero.ButtonUnselect"));
   EXPECT_EQ(Screen().txtName->text, "Dasso");
-  EXPECT_TRUE(Look().HasText("Zuvan"));
+  EXPECT_TRUE(Shows("Zuvan"));
 
   Tap("UIHero.ButtonBack");
   Tap("AnimHeroInSlot_Main.ButtonSelectHero#2");
@@ -212,10 +203,10 @@ TEST_F(HeroScreen, ItOpensOnTheSlotThatWasTappedWithItsHeroInView) {
 }
 
 TEST_F(HeroScreen, AHeroThatCannotBeHadYetOffersNothing) {
-  Open(Player());
+  Open(Settled());
   DataManager::instance->heroData.lstHero[1].price_Gold = -1;
   Pick(1);
-  EXPECT_TRUE(Look().HasText("Coming soon"));
+  EXPECT_TRUE(Shows("Coming soon"));
   EXPECT_FALSE(CanTap("UIHero.ButtonBuy_Gold") || CanTap("UIHero.ButtonUnselect"));
 }
 
@@ -233,11 +224,11 @@ TEST_F(HeroScreen, TheTutorialPaysForTheFirstUpgradeAndLeadsBackOut) {
 }
 
 TEST_F(HeroScreen, EveryHeroFitsInEveryWindow) {
-  Save veteran = Player().Gold(9999999).Gems(9999999).Party(9, 29, 36);
+  Save veteran = Settled().Gold(9999999).Gems(9999999).Party(9, 29, 36);
   for (int hero = 0; hero < 37; ++hero) veteran.Hero(hero, 100);
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
-    for (const Save& save : {veteran, Player()}) {
+    for (const Save& save : {veteran, Settled()}) {
       Open(save);
       for (int hero = 0; hero < 37; ++hero) {
         Pick(hero);

@@ -1,15 +1,13 @@
 #include "core/progress/DataManager.h"
 #include "core/tutorial/TutManager.h"
-#include "meta/MenuScreenTest.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class LevelList : public MenuScreenTest {
+class LevelList : public MetaTest {
  protected:
   void Open(const Save& save) { StartOn(StrScreen::uiSelectLevel, save); }
-
-  static std::string Level(int level) { return "LevelStoryMode.ButtonSelectLevel#" + std::to_string(level); }
 
   void ClaimPlainly() {
     Tap("UISelectLevel.ButtonClaimStarReward");
@@ -23,7 +21,7 @@ TEST_F(LevelList, NormalAndHardOpenBeyondEasyLevels20And30) {
     bool normal, hard;
   } cases[] = {{20, false, false}, {21, true, false}, {30, true, false}, {31, true, true}};
   for (const auto& [frontier, normal, hard] : cases) {
-    Open(Player().EasyLevel(frontier));
+    Open(Settled().EasyLevel(frontier));
     EXPECT_EQ(CanTap("UISelectLevel.ButtonNormal"), normal) << frontier;
     EXPECT_EQ(CanTap("UISelectLevel.ButtonHard"), hard) << frontier;
   }
@@ -33,7 +31,7 @@ TEST_F(LevelList, EachDifficultyCentresItsOwnFrontierInEveryWindow) {
   const std::pair<const char*, int> tabs[] = {{"ButtonNormal", 17}, {"ButtonHard", 8}, {"ButtonEasy", 42}};
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
-    Open(Player().EasyLevel(42).StoryLevel(ModeState::normal, 17).StoryLevel(ModeState::hard, 8, 1));
+    Open(Settled().EasyLevel(42).StoryLevel(ModeState::normal, 17).StoryLevel(ModeState::hard, 8, 1));
     for (const auto& [tab, frontier] : tabs) {
       TapAndSettle(std::string("UISelectLevel.") + tab);
       ASSERT_TRUE(CanTap(Level(frontier))) << tab;
@@ -48,7 +46,7 @@ TEST_F(LevelList, EachDifficultyCentresItsOwnFrontierInEveryWindow) {
 }
 
 TEST_F(LevelList, OnlyAVideoWatchedOutPowersUpTheBattle) {
-  Open(Player().EasyLevel(25).StoryLevel(ModeState::normal, 4));
+  Open(Settled().EasyLevel(25).StoryLevel(ModeState::normal, 4));
   TapAndSettle("UISelectLevel.ButtonNormal");
   Tap(Level(3));
   driver->SetAds(LocalAds::Behaviour::skip);
@@ -64,8 +62,17 @@ TEST_F(LevelList, OnlyAVideoWatchedOutPowersUpTheBattle) {
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 1);
 }
 
+TEST_F(LevelList, ALevelIsFoughtInItsOwnChaptersArena) {
+  Open(Settled().EasyLevel(45));
+  for (const auto& [level, chapter] : {std::pair{41, 4}, std::pair{40, 3}, std::pair{1, 0}}) {
+    Tap(Level(level));
+    EXPECT_EQ(Controller::instance->chapter, chapter) << level;
+    Tap("PopupFighting.ButtonClose");
+  }
+}
+
 TEST_F(LevelList, TheTutorialBringsTheFirstLevelIntoViewToPointAtIt) {
-  Start(Player().EasyLevel(30));
+  Start(Settled().EasyLevel(30));
   Settle();
   DataManager::instance->tutData = {.curTut = 2, .curState = TutState::tut_2_Campain};
   ScreenManager::instance->ShowScreen(StrScreen::uiSelectLevel);
@@ -76,11 +83,11 @@ TEST_F(LevelList, TheTutorialBringsTheFirstLevelIntoViewToPointAtIt) {
 }
 
 TEST_F(LevelList, AStarRewardWaitsForItsStarsAndIsPaidOnce) {
-  Open(Player().EasyLevel(8, 2));
+  Open(Settled().EasyLevel(8, 2));
   EXPECT_TRUE(Shows("14/15"));
-  EXPECT_FALSE(Offers("UISelectLevel.ButtonClaimStarReward"));
+  EXPECT_FALSE(HasControl("UISelectLevel.ButtonClaimStarReward"));
 
-  Open(Player().EasyLevel(7));
+  Open(Settled().EasyLevel(7));
   EXPECT_TRUE(Shows("15/15"));
   ClaimPlainly();
   EXPECT_TRUE(Shows("18/30"));
@@ -90,21 +97,21 @@ TEST_F(LevelList, AStarRewardWaitsForItsStarsAndIsPaidOnce) {
 }
 
 TEST_F(LevelList, AVideoDoublesAStarRewardAsItsLabelSays) {
-  Open(Player().EasyLevel(6));
+  Open(Settled().EasyLevel(6));
   TapAndSettle("UISelectLevel.ButtonClaimStarReward");
   EXPECT_TRUE(Shows("Receive 200% reward bonus"));
   TapAndSettle("PopupReward.ButtonVideoX2Reward");
-  EXPECT_TRUE(Logged("x2_reward_star"));
+  EXPECT_EQ(TakeLogged("x2_reward_star").size(), 1u);
   EXPECT_EQ(Saved().gold, 300);
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 1);
 }
 
 TEST_F(LevelList, TheLadderEndsAtItsTenthRewardAndPaysGoldForAnOwnedHero) {
   for (const bool ownsHero : {false, true}) {
-    Open(ownsHero ? Player().EasyLevel(60).Hero(1) : Player().EasyLevel(60));
+    Open(ownsHero ? Settled().EasyLevel(60).Hero(1) : Settled().EasyLevel(60));
     for (int row = 0; row < 10; ++row) ClaimPlainly();
-    EXPECT_FALSE(Offers("UISelectLevel.ButtonClaimStarReward") ||
-                 Offers("UISelectLevel.ButtonShowPopupStarReward"));
+    EXPECT_FALSE(HasControl("UISelectLevel.ButtonClaimStarReward") ||
+                 HasControl("UISelectLevel.ButtonShowPopupStarReward"));
     EXPECT_TRUE(Saved().lstHero[1].unlocked);
     EXPECT_EQ(Saved().gold, ownsHero ? 7650 : 7150);
     EXPECT_EQ(Saved().gem, 60);
@@ -112,7 +119,7 @@ TEST_F(LevelList, TheLadderEndsAtItsTenthRewardAndPaysGoldForAnOwnedHero) {
 }
 
 TEST_F(LevelList, ThePopupListsTheChosenDifficultysLadder) {
-  Open(Player().EasyLevel(31, 0).Hero(1));
+  Open(Settled().EasyLevel(31, 0).Hero(1));
   TapAndSettle("UISelectLevel.ButtonShowPopupStarReward");
   EXPECT_TRUE(Shows("x150") && Shows("x500"));
   TapAndSettle("PopupStarReward.ButtonClose");

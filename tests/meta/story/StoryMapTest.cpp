@@ -1,21 +1,19 @@
 #include "core/progress/DataManager.h"
 #include "engine/ui/Image.h"
-#include "meta/MenuScreenTest.h"
 #include "meta/story/Chapter.h"
 #include "meta/story/LevelStoryMode.h"
 #include "meta/story/UIMapLevel.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
-class StoryMap : public MenuScreenTest {
+class StoryMap : public MetaTest {
  protected:
   void Open(const Save& save) {
     Start(save);
     TapAndSettle("UIMainMenu.ButtonCampain");
   }
-
-  static std::string Level(int level) { return "LevelStoryMode.ButtonSelectLevel#" + std::to_string(level); }
 
   static std::vector<int> LevelsUnderTheArrow() {
     std::vector<int> levels;
@@ -32,7 +30,7 @@ TEST_F(StoryMap, OpensOnTheFrontierInItsChapter) {
   const struct { int frontier, chapter; } cases[] = {{1, 0}, {10, 0}, {11, 1}, {55, 5}, {60, 5}};
   for (const auto& [frontier, chapter] : cases) {
     SCOPED_TRACE(frontier);
-    Open(Player().EasyLevel(frontier));
+    Open(Settled().EasyLevel(frontier));
     EXPECT_EQ(Controller::instance->levelGameSelected, frontier);
     EXPECT_EQ(Controller::instance->chapter, chapter);
     EXPECT_EQ(LevelsUnderTheArrow(), std::vector{frontier});
@@ -47,7 +45,7 @@ TEST_F(StoryMap, OpensOnTheFrontierInItsChapter) {
 }
 
 TEST_F(StoryMap, APassedLevelShowsItsStarsAndPaysHalfWithNoGems) {
-  Open(Player().EasyLevel(3, 2));
+  Open(Settled().EasyLevel(3, 2));
   EXPECT_TRUE(Shows("x60") && Shows("x3"));
   EXPECT_FALSE(Shows("x1")) << "the item is a surprise";
 
@@ -66,7 +64,7 @@ TEST_F(StoryMap, APassedLevelShowsItsStarsAndPaysHalfWithNoGems) {
 }
 
 TEST_F(StoryMap, TabsTurnThePageButLeaveTheChosenLevel) {
-  Open(Player().EasyLevel(14));
+  Open(Settled().EasyLevel(14));
   Tap("ItemChapter.BtnItemClick#3");
   EXPECT_TRUE(Shows("You must pass chapter 'Amber Ruins'to unlock chapter"));
   EXPECT_TRUE(CanTap(Level(14)));
@@ -74,24 +72,24 @@ TEST_F(StoryMap, TabsTurnThePageButLeaveTheChosenLevel) {
 
   Tap("ItemChapter.BtnItemClick#0");
   EXPECT_TRUE(Shows("Opponent's Info") && Shows("x47")) << "half the gold of level 10";
-  EXPECT_TRUE(CanTap(Level(10)) && !Offers(Level(14)));
+  EXPECT_TRUE(CanTap(Level(10)) && !HasControl(Level(14)));
   EXPECT_EQ(Controller::instance->chapter, 0);
   EXPECT_EQ(Controller::instance->levelGameSelected, 14);
 
   TapAndSettle("UIMapLevel.BtnBackClick");
   TapAndSettle("UIMainMenu.ButtonCampain");
-  EXPECT_TRUE(CanTap(Level(14)) && !Offers(Level(10)));
+  EXPECT_TRUE(CanTap(Level(14)) && !HasControl(Level(10)));
 }
 
 TEST_F(StoryMap, EveryChapterFitsEveryWindow) {
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
-    Open(Player().EasyLevel(60).Gold(9'999'999).Gems(9'999'999));
+    Open(Settled().EasyLevel(60).Gold(9'999'999).Gems(9'999'999));
     for (int chapter = 0; chapter < 6; ++chapter) {
       TapAndSettle("ItemChapter.BtnItemClick#" + std::to_string(chapter));
       ExpectSoundLayout();
     }
-    Open(Player());
+    Open(Settled());
     TapAndSettle("ItemChapter.BtnItemClick#2");
     ExpectSoundLayout();
   }

@@ -5,18 +5,14 @@
 #include "core/ui/ScreenManager.h"
 #include "meta/story/PopupFighting.h"
 #include "meta/story/UISelectHero.h"
-#include "support/GameTest.h"
-#include "support/Save.h"
+#include "support/MetaTest.h"
 
 namespace astrion {
 namespace {
 
 using Party = std::array<int, 3>;
-using Names = std::vector<std::string>;
 
-Save Player() { return Save().PastTutorial().GiftClaimedToday(); }
-
-class Team : public GameTest {
+class Team : public MetaTest {
  protected:
   void OpenTeamScreen(const Save& save) {
     Start(save);
@@ -61,7 +57,7 @@ class Team : public GameTest {
 };
 
 TEST_F(Team, APickedHeroGoesIntoTheChosenSlotAndTheSumsAreOfTheTable) {
-  OpenTeamScreen(Player().Party(0, kEmptySlot).Hero(3, 40));
+  OpenTeamScreen(Settled().Party(0, kEmptySlot).Hero(3, 40));
   EXPECT_EQ(Sums(), (Names{"30", "800", "60"}));
 
   TapSlot(1);
@@ -79,7 +75,7 @@ TEST_F(Team, APickedHeroGoesIntoTheChosenSlotAndTheSumsAreOfTheTable) {
 }
 
 TEST_F(Team, LockedSlotsHeroesNotOwnedAndTheHeroAlreadyPickedIgnoreTaps) {
-  OpenTeamScreen(Player().Party(kEmptySlot, 5));
+  OpenTeamScreen(Settled().Party(kEmptySlot, 5));
   TapSlot(2);
   EXPECT_EQ(LitSlots(), std::vector{1});
   Pick(7);
@@ -89,11 +85,11 @@ TEST_F(Team, LockedSlotsHeroesNotOwnedAndTheHeroAlreadyPickedIgnoreTaps) {
 }
 
 TEST_F(Team, ThePreFightPopupShowsBothSidesAfreshEachTime) {
-  Start(Player().Party(kEmptySlot, 1));
+  Start(Settled().Party(kEmptySlot, 1));
   OpenPreFight(60);
   Tap("PopupFighting.ButtonClose");
   OpenPreFight(6);
-  EXPECT_TRUE(Look().HasText("Level 6"));
+  EXPECT_TRUE(Shows("Level 6"));
   const PopupFighting& popup = *PopupFighting::instance;
   EXPECT_EQ(Cells(*popup.itemAvatarFighting_Players), (Names{"ui/elip_avt", "portraits/Dasso P2", "lock"}));
   EXPECT_EQ(Cells(*popup.itemAvatarFighting_Enemies),
@@ -101,7 +97,7 @@ TEST_F(Team, ThePreFightPopupShowsBothSidesAfreshEachTime) {
 }
 
 TEST_F(Team, ThePreFightButtonsRunTheirOwnActionsAndLeaveThePopupOpen) {
-  Start(Player());
+  Start(Settled());
   Names ran;
   OpenPreFight(1, {*driver, [&] { ran.push_back("fight"); }}, {*driver, [&] { ran.push_back("video"); }});
   Tap("PopupFighting.ButtonVideo");
@@ -113,7 +109,7 @@ TEST_F(Team, ThePreFightButtonsRunTheirOwnActionsAndLeaveThePopupOpen) {
 TEST_F(Team, BothFitInEveryWindow) {
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
-    for (const Save& save : {Player(), Player().Party(36, 35, 32).Hero(36, 100)}) {
+    for (const Save& save : {Settled(), Settled().Party(36, 35, 32).Hero(36, 100)}) {
       OpenTeamScreen(save);
       ExpectSoundLayout();
       OpenPreFight(60);
