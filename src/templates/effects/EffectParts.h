@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Color.h"
+
 namespace astrion {
 
 class Node;
@@ -11,5 +13,6 @@ inline constexpr int kShieldOrder = 20;
 inline constexpr int kSparkOrder = 30;
 
 void BuildHitSpark(Node& root);
+void AddWallImpact(Node& fighter, Color glow);
 
 }  // namespace astrion

@@ -49,8 +49,8 @@ Template Skill(SkillEffect effect);
 // Carries a `HitController`.
 Template HitSpark();
 
-// Gives a fighter its auras and shields. `parentAnim` is the node that leans toward the target, along its
-// -x. The shield's box has `fighter` for its body, as the fighter's other boxes should.
+// Gives a fighter its auras, shields and splash. `parentAnim` is the node that leans toward the target, along
+// its -x. The shield's box has `fighter` for its body, as the fighter's other boxes should.
 HeroFxs& AddHeroFxs(Node& fighter, Node& parentAnim, Color glow);
 
 // Has these skills and the hit sparks pooled and rasterised as soon as the fighter enters a scene.

@@ -220,6 +220,7 @@ HeroFxs& Effects::AddHeroFxs(Node& fighter, Node& parentAnim, Color glow) {
   fxs.box = root.Add<Box>(kBubble * 0.8f);
   fxs.box->body = fighter;
   fxs.box->SetEnabled(false);
+  AddWallImpact(fighter, glow);
   return fxs;
 }
 

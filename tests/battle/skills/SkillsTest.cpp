@@ -174,6 +174,19 @@ TEST_F(Skills, AShieldFlashesWhenItIsStruckAndGoesWithTheGuard) {
   EXPECT_FALSE(shows(HeroFxs::raised) || shows(HeroFxs::struck) || fxs.box->IsEnabled());
 }
 
+TEST_F(Skills, AFighterThrownAtAWallSplashesAwayFromItWhicheverWayItFaces) {
+  for (const Vec2& way : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    Face(way * 2.f);
+    for (HeroControl* fighter : {&Player(), &Enemy()}) fighter->node.position += way * Vec2{20, 5};
+    Enemy().GetHit(1, HitType::hit_1, false);
+    WaitUntil([] { return Enemy().WallReached() != WallState::none; }, 1);
+    const Affine splash = Enemy().node.FindChild("impact")->WorldTransform();
+    EXPECT_GT(Dot(splash.origin - Enemy().Position(), way), 1);
+    EXPECT_LT(Distance(splash * Vec2{1, 0} - splash.origin, -way), 0.01f) << way.x << " " << way.y;
+    Step(2);
+  }
+}
+
 TEST_F(Skills, PoweringUpShowsTheAuraOfTheIntroUntilItEnds) {
   const HeroFxs& fxs = *Player().heroFxs;
   const auto auras = [&] { return std::ranges::count_if(fxs.objPower, &Node::IsActive); };
