@@ -100,6 +100,17 @@ TEST_F(Shop, RunningShortAsksAndLeadsToTheMissingCurrency) {
   EXPECT_EQ(Saved().gold, 99);
 }
 
+TEST_F(Shop, EachButtonOfTheCurrencyBarOpensItsOwnTab) {
+  Start(Settled());
+  Tap("UIMainMenu.ButtonHero");
+  for (const auto& [button, firstRow] :
+       {std::pair{"Gold", "Shiny Gold"}, {"Gem", "Shiny Gem"}, {"Energy", "Potion"}}) {
+    TapAndSettle(std::string("CoinManager.ButtonShop_") + button);
+    EXPECT_TRUE(Shows(firstRow)) << button;
+    Tap("PopupShopIAP.ButtonClose");
+  }
+}
+
 TEST_F(Shop, APackIsSoldOnceWhetherHereOrOnTheMenu) {
   const struct {
     const char *offer, *buy;

@@ -1,6 +1,5 @@
 #include "templates/kit/CurrencyBar.h"
 
-#include "meta/shop/CoinManager.h"
 #include "templates/kit/Indicators.h"
 #include "templates/kit/Plaques.h"
 
@@ -35,10 +34,15 @@ void AddPurseButtons(Node& bar, Handler moreGold, Handler moreGems) {
 
 }  // namespace
 
-Node& CurrencyBar(Node& parent, Place place) {
+CoinManager& CurrencyBar(Node& parent, Place place) {
   auto& coins = Group(parent, place).Add<CoinManager>();
   AddPurseButtons(coins.node, HANDLER(coins, ButtonShop_Gold), HANDLER(coins, ButtonShop_Gem));
-  return coins.node;
+  return coins;
+}
+
+void AddItemsButton(CoinManager& bar) {
+  RoundButton(bar.node, "icons/hp_potion", Tone::neutral, HANDLER(bar, ButtonShop_Energy),
+              {.x = -440, .w = 96});
 }
 
 Node& CurrencyBar(Node& parent, Place place, Handler moreGold, Handler moreGems) {

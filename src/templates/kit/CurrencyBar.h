@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/shop/CoinManager.h"
 #include "templates/kit/Kit.h"
 
 namespace astrion::kit {
@@ -8,7 +9,9 @@ inline constexpr Place kCurrencyBarPlace{-380, -72, 0, 0, kTopRight};
 
 // The gold and gem balances, each with a button that opens its tab of the shop. It is 700 across, and its
 // usual place is a screen's top right corner.
-Node& CurrencyBar(Node& parent, Place place = kCurrencyBarPlace);
+CoinManager& CurrencyBar(Node& parent, Place place = kCurrencyBarPlace);
+// A third button on its left, for the item tab, where a screen has the room.
+void AddItemsButton(CoinManager& bar);
 // With other handlers for the two buttons.
 Node& CurrencyBar(Node& parent, Place place, Handler moreGold, Handler moreGems);
 // With no buttons, and each balance so far from the place.

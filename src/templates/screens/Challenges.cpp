@@ -52,7 +52,7 @@ void BuildHub(Node& root, UIChallenge& hub) {
   hub.objButtonEndless = ChoiceCard(root, kEndless, HANDLER(hub, ButtonEndless));
   hub.objButtonTower = ChoiceCard(root, kTower, HANDLER(hub, ButtonTower));
   ScreenHeader(root, "Challenge", HANDLER(hub, BtnBackClick));
-  CurrencyBar(root);
+  AddItemsButton(CurrencyBar(root));
 }
 
 // A few of those who may come through the portal, half in shadow.
@@ -96,7 +96,7 @@ void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
   lobby.btnBuffPower = powerUp.button;
 
   ScreenHeader(root, "Endless", HANDLER(lobby, ButtonBack));
-  CurrencyBar(root);
+  AddItemsButton(CurrencyBar(root));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void BuildHeroScreen(Node& root, UIHero& screen) {
   AddPartyBar(root, screen);
   AddDetails(root, screen);
   screen.objButtonBack = ScreenHeader(root, "Heroes", HANDLER(screen, ButtonBack)).back.node;
-  CurrencyBar(root);
+  AddItemsButton(CurrencyBar(root));
 }
 
 }  // namespace

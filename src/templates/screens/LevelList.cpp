@@ -105,7 +105,7 @@ void BuildLevelList(Node& root, UISelectLevel& screen) {
 
   StarRewardEntry(root, screen);
   ScreenHeader(root, "Select Level", HANDLER(screen, ButtonBack));
-  CurrencyBar(root);
+  AddItemsButton(CurrencyBar(root));
 }
 
 ItemStarReward& StarRewardCard(Node& grid) {

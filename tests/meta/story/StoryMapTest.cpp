@@ -1,6 +1,7 @@
 #include "core/progress/DataManager.h"
 #include "engine/ui/Image.h"
 #include "meta/story/Chapter.h"
+#include "meta/story/ItemWinSteak.h"
 #include "meta/story/LevelStoryMode.h"
 #include "meta/story/UIMapLevel.h"
 #include "support/MetaTest.h"
@@ -79,6 +80,35 @@ TEST_F(StoryMap, TabsTurnThePageButLeaveTheChosenLevel) {
   TapAndSettle("UIMapLevel.BtnBackClick");
   TapAndSettle("UIMainMenu.ButtonCampain");
   EXPECT_TRUE(CanTap(Level(14)) && !HasControl(Level(10)));
+}
+
+TEST_F(StoryMap, TheNewestPipOfTheStreakFillsOrDrainsOverTwoSeconds) {
+  // A pip is dark (.), lit (o), lit with its info (O), or part full (~).
+  const auto row = [] {
+    std::string pips;
+    for (const ItemWinSteak* pip : Map().winSteakList) {
+      const float fill = pip->imgIcon->IsRunning() ? pip->imgIcon->fillAmount : 0;
+      pips += fill == 0 ? '.' : fill < 1 ? '~' : pip->objInfo->IsActive() ? 'O' : 'o';
+    }
+    return pips;
+  };
+  const struct {
+    int streak;
+    void (ItemWinSteak::*show)();
+    const char *midway, *atRest;
+  } cases[] = {{0, &ItemWinSteak::LoadData, "~.....", "O....."},
+               {3, &ItemWinSteak::LoadData, "oOO~..", "oOOO.."},
+               {2, &ItemWinSteak::ShowLose, "OO~...", "OO...."},
+               {0, &ItemWinSteak::ShowLose, "......", "......"}};
+  Open(Settled());
+  for (const auto& [streak, show, midway, atRest] : cases) {
+    Controller::instance->countWinSteak = streak;
+    for (ItemWinSteak* pip : Map().winSteakList) (pip->*show)();
+    Step(1.5);
+    EXPECT_EQ(row(), midway);
+    Step(0.6);
+    EXPECT_EQ(row(), atRest);
+  }
 }
 
 TEST_F(StoryMap, EveryChapterFitsEveryWindow) {
