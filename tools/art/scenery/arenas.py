@@ -9,7 +9,8 @@ from typing import NamedTuple
 
 from svg import group, linear, path, rect, sparkle, write_asset
 
-from . import horizons, skies, terraces
+from . import horizons, pillars, skies, terraces
+from .compositions import COMPOSITIONS
 from .islands import island
 from .motes import MOTE_SIZE
 from .output import write_scenery
@@ -19,35 +20,6 @@ UNIT = 1080 / 14  # interface units to a world unit, at the camera's usual size
 FLOOR_Y, WALL_X = -9.2, 29.5
 OVERLAP = 6  # tiles reach this far over their neighbours, which hides the seam
 
-# Islands are (which of the realm's isles, x, y, size). The fight opens with -12..12 by -7..7 in view.
-FAR_ISLES = [
-    (3, -2.6, 3, 1),
-    (1, -6.2, 3.4, 0.7),
-    (2, -4.6, -3, 1.1),
-    (1, 7.4, -1.6, 0.9),
-    (2, 7.8, 5.6, 0.8),
-    (3, -13.5, 6.6, 1),
-    (3, 15, 4.6, 1),
-    (2, -17, 0, 1),
-]
-MIDDLE_ISLES = [
-    (0, 1.6, -3.8, 1),
-    (3, -10.8, -0.2, 0.55),
-    (2, 10.9, 2, 0.58),
-    (1, -17.5, -2.6, 0.75),
-    (1, 18.5, -3, 0.7),
-    (1, -3, 9.8, 0.6),
-    (0, 14, 9.6, 0.7),
-    (2, -19, 8.6, 0.6),
-]
-NEAR_ISLES = [
-    (2, -20.5, 3.4, 1),
-    (3, 21, 3, 1),
-    (3, -11, 12, 0.9),
-    (1, 5.5, 12.4, 1),
-    (0, -25, 13.5, 1.15),
-    (2, 25, 14, 0.9),
-]
 CLOUDS = [
     (-17, 6.5, 1),
     (-3.5, 8.4, 0.8),
@@ -168,10 +140,10 @@ class Arena:
 
     def bounds(self):
         p, terrace = self.realm.palette.hazed(0.12), self.realm.terrace
-        storey = [0, round(terraces.PILLAR_STOREY / UNIT, 3)]
-        half = terraces.PILLAR_WIDTH / 2
-        veil = self.cut("veil", terraces.veil(p, 110), (0, 0, 110, terraces.PILLAR_STOREY))
-        pillar = self.cut("pillar", terraces.pillar_storey(p), (-half, 0, half, terraces.PILLAR_STOREY + OVERLAP))
+        storey = [0, round(pillars.STOREY / UNIT, 3)]
+        half = pillars.WIDTH / 2
+        veil = self.cut("veil", terraces.veil(p, 110), (0, 0, 110, pillars.STOREY))
+        pillar = self.cut("pillar", terrace.pillar(p), (-half, 0, half, pillars.STOREY + OVERLAP))
         yield _layer(
             "veils", 1, [veil.at(side * (WALL_X - 1.1), 0, side) for side in (-1, 1)], repeat=storey, drift=[0, 1.2]
         )
@@ -196,7 +168,7 @@ class Arena:
         )
 
     def layers(self):
-        realm = self.realm
+        realm, composition = self.realm, COMPOSITIONS[self.name]
         far, near = self.isles("far_isle", 0.66, 0.5, (1, 2, 3)), self.isles("isle", 0.27, 2.2, range(4))
         rows = [self.row(index) for index in range(3)]
         bank = self.cut(
@@ -214,7 +186,7 @@ class Arena:
         if realm is STORM:
             overcast = [cloud.at(0, 5, 1.3), cloud.at(5.5, 3.9, -1.1), cloud.at(11, 5.3, 1.3)]
             yield _layer("overcast", 0.06, overcast, repeat=[16.5, 0], drift=[-0.35, 0])
-        yield _layer("far isles", 0.1, placed(far, FAR_ISLES, 1, 0.05))
+        yield _layer("far isles", 0.1, placed(far, composition.far_isles(), 1, 0.05))
         yield _layer(
             "banks",
             0.13,
@@ -222,12 +194,12 @@ class Arena:
         )
         yield self.row_layer("far row", 0.16, rows[0], 0, -5.3)
         yield self.row_layer("middle row", 0.22, rows[1], 1, -6.5)
-        yield _layer("middle isles", 0.28, placed(near, MIDDLE_ISLES, 0.82, 0.1))
+        yield _layer("middle isles", 0.28, placed(near, composition.middle_isles(), 0.82, 0.1))
         yield self.row_layer("near row", 0.34, rows[2], 2, -7.7)
         yield _layer(
             "clouds", 0.42, [cloud.at(*place, opacity=0.7) for place in CLOUDS], repeat=[58, 0], drift=[-0.2, 0]
         )
-        yield _layer("near isles", 0.55, placed(near, NEAR_ISLES, 1, 0.16))
+        yield _layer("near isles", 0.55, placed(near, composition.near_isles(), 1, 0.16))
         motes = self.scatter(
             mote, 24 if realm is STORM else 10, (19, 13), (1, 1.8) if realm is STORM else (0.5, 1), opacity=0.7, bob=0.3
         )

@@ -1,4 +1,4 @@
-"""What bounds an arena: the viaduct that is its floor and the pillars at its ends.
+"""What bounds an arena: the viaduct that is its floor and the veils at its ends.
 
 A bay of the viaduct is BAY wide; y = 0 is the middle of its deck, where a fallen fighter lies.
 """
@@ -7,12 +7,12 @@ from typing import Callable, NamedTuple
 
 from svg import WHITE, ellipse, glow, group, line, linear, mix, path, polygon, rect, shifted, sparkle, taper
 
-from .forms import gem, masonry, opening, two_tone
+from .forms import gem, masonry, opening
+from .pillars import STOREY
 from .props import crown
 
 BAY, RAIL_TOP, PIER_FOOT = 480, -130, 480
 DECK_BACK, DECK_FRONT, WALL_TOP = -44, 40, 84
-PILLAR_WIDTH, PILLAR_STOREY = 190, 420
 _LEFT, _SPAN = -20, BAY + 40  # level bands overrun the bay, so that tiles can overlap
 
 
@@ -20,6 +20,7 @@ class Terrace(NamedTuple):
     span: str  # the outline of the gap between two piers, from the right foot to the left
     railing: Callable
     fringe: Callable
+    pillar: Callable
     ornaments: tuple  # two props that stand along the deck
 
 
@@ -171,28 +172,10 @@ def bay(p, terrace):
     return arcade + terrace.railing(p) + _deck(p) + terrace.fringe(p)
 
 
-def pillar_storey(p):
-    """One storey of an end pillar, around x = 0 and from y = 0 down."""
-    shaft = path(
-        rect(-70, -20, 140, PILLAR_STOREY + 40),
-        two_tone(-70, 70, mix(p.stone, p.stone_shade, 0.3), p.stone_shade, 0.72),
-    )
-    flutes = line(f"M-52,-20 L-52,{PILLAR_STOREY + 20} M52,-20 L52,{PILLAR_STOREY + 20}", p.deep, 3, 0.25)
-    collar = masonry(p, 0, 96, 164, 70) + path(
-        rect(-92, 44, 184, 34), two_tone(-92, 92, p.roof, p.roof_shade, 0.7), p.trim, 4
-    )
-    niche = (
-        path(opening(0, 370, 66, 210), p.deep, p.trim, 4)
-        + glow(0, 280, 66, p.water, 0.6)
-        + gem(0, 280, 34, 84, p.water)
-    )
-    return shaft + flutes + collar + niche
-
-
 def veil(p, width):
     """The shimmer that fighters cannot pass, brightest at x = width."""
     sheet = path(
-        rect(0, -20, width, PILLAR_STOREY + 40),
+        rect(0, -20, width, STOREY + 40),
         linear(0, 0, width, 0, (0, p.water, 0), (0.7, p.water, 0.25), (1, p.water, 0.8)),
     )
     return sheet + path(
