@@ -14,7 +14,8 @@ std::string DrawPortrait(const Costume& costume) {
   const Affine crop = Affine::From({0, 0}, 0, Vec2(costume.portraitZoom)) * Affine::From(-centre);
 
   PartSheet sheet(Rect::Around({0, 0}, Vec2(rig.portraitSide)), kInk);
-  for (const DrawPass pass : kDrawPasses) {
+  // No aura: at a medallion's size it only fogs the face.
+  for (const DrawPass pass : {DrawPass::silhouette, DrawPass::art}) {
     for (const Piece& piece : costume.pieces) {
       const RigSlot& slot = rig.slots[piece.slot];
       if (!slot.inPortrait) continue;
