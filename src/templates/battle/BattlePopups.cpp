@@ -30,14 +30,14 @@ Image& PlayerFace(Node& parent, kit::Place place) {
 void BuildPopupPause(Node& root, PopupPause& popup) {
   popup.isShowBanner = true;
   Node& dialog = kit::Dialog(root, popup, "Pause", {980, 600});
-  kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-220, -20, 460, 460});
-  kit::Picture(dialog, "hud/laurels", {-220, -40, 400});
-  PlayerFace(dialog, {-220, -14, 260});
+  Node& alcove = kit::Alcove(dialog, {-226, -30, 380, 376}, Rgb(0x5cc8ff));
+  kit::Picture(alcove, "hud/laurels", {0, -20, 360});
+  PlayerFace(alcove, {0, 6, 236});
 
   kit::BindKey(kit::TextButton(dialog, "Resume", Tone::green, HANDLER(popup, ButtonResume),
-                               {200, 70, 400, 140}, "icons/play"),
+                               {200, 86, 420, 144}, "icons/play"),
                kEscapeKey);
-  kit::BindKey(kit::TextButton(dialog, "Home", Tone::red, HANDLER(popup, ButtonHome), {200, -84, 400, 120},
+  kit::BindKey(kit::TextButton(dialog, "Home", Tone::red, HANDLER(popup, ButtonHome), {200, -70, 420, 120},
                                "icons/home"),
                result::kHomeKey);
   kit::Body(dialog, "Going home ends the fight.", {200, -182, 420, 50}).fontSize = 30;
@@ -45,10 +45,10 @@ void BuildPopupPause(Node& root, PopupPause& popup) {
 
 void BuildPopupRevival(Node& root, PopupRevival& popup) {
   Node& dialog = kit::Dialog(root, popup, "Revive?", {980, 720});
-  kit::Rays(dialog, kit::kGold.WithAlpha(0.6f), {-160, 80, 440, 440});
-  PlayerFace(dialog, {-160, 76, 260}).form = Form::grey;
-
-  Node& heart = kit::Picture(dialog, "icons/health", {170, 76, 270}).node;
+  Node& alcove = kit::Alcove(dialog, {0, 94, 820, 300}, Rgb(0xff5a8c));
+  PlayerFace(alcove, {-240, 0, 230}).form = Form::grey;
+  kit::Picture(alcove, "icons/next", {.x = -10, .w = 110}).color = kit::kPaleGold;
+  Node& heart = kit::Picture(alcove, "icons/health", {230, 0, 260}).node;
   popup.txtTimeCoolDown = kit::Text(heart, "", kit::kTitle.Sized(124), {.y = 8});
   kit::Pulse(heart, 0.08f, 1);
   kit::Body(dialog, "Rise again with full health!", {.y = -106, .h = 60});
@@ -61,9 +61,9 @@ void BuildPopupRevival(Node& root, PopupRevival& popup) {
 void AddStars(PopupWin& popup) {
   for (const float place : {-1.f, 0.f, 1.f}) {
     const bool isMiddle = place == 0;
-    const float size = isMiddle ? 136 : 112;
+    const float size = isMiddle ? 150 : 122;
     Node& socket =
-        kit::Picture(*popup.title, "icons/star_empty", {132 * place, isMiddle ? -188.f : -182.f, size}).node;
+        kit::Picture(*popup.title, "icons/star_empty", {146 * place, isMiddle ? -194.f : -190.f, size}).node;
     socket.rotation = -12 * place;
     popup.objStars.push_back(kit::Picture(socket, "icons/star", {.w = size}).node);
     popup.objStars.back()->SetActive(false);
@@ -76,19 +76,21 @@ void BuildPopupWin(Node& root, PopupWin& popup) {
   AddStars(popup);
   result::Hero(sheet, Mood::win);
 
-  popup.objWinSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -70});
+  popup.objWinSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -74, .h = 150});
   popup.objWinSteak->SetActive(false);
-  popup.objReward = result::Rewards(sheet, popup.rewardRows, 3, {.y = -270});
+  Node& winnings = *(popup.objReward = result::Board(sheet, -262, 214));
+  winnings.SetActive(false);
+  result::Rewards(winnings, popup.rewardRows, 3, {.w = 172});
   const auto offer = result::VideoOffer(sheet, "products/chest_open", "", HANDLER(popup, ButtonWatchVideo));
   popup.objButtonX2Reward = offer.node;
   popup.txtX2 = offer.text;
 
   Node& row = *(popup.buttonList = result::ButtonRow(sheet));
-  popup.objButtonHome = result::WayOut(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), 300, "icons/home",
+  popup.objButtonHome = result::WayOut(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), 270, "icons/home",
                                        result::kHomeKey);
-  popup.objHero = result::WayOut(row, "Hero", Tone::teal, HANDLER(popup, OnClickHero), 300, "icons/hero",
+  popup.objHero = result::WayOut(row, "Hero", Tone::blue, HANDLER(popup, OnClickHero), 270, "icons/hero",
                                  result::kHeroKey);
-  popup.objNext = result::WayOut(row, "Next", Tone::gold, HANDLER(popup, ButtonNext), 360, "icons/next",
+  popup.objNext = result::WayOut(row, "Next", Tone::gold, HANDLER(popup, ButtonNext), 304, "icons/next",
                                  result::kOnwardKey);
 }
 
@@ -97,17 +99,25 @@ void BuildPopupLose(Node& root, PopupLose& popup) {
   popup.title = result::Title(sheet, strs::strYouLose, Mood::lose);
   result::Hero(sheet, Mood::lose);
 
-  Node& lesson = *(popup.winSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -50}));
+  Node& lesson = *(popup.winSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -20, .h = 150}));
   lesson.SetActive(false);
-  kit::Text(lesson, "Upgrade your heroes to hit harder and last longer.", kit::kNote.Sized(36),
-            {0, -170, 900, 100});
+  Node& advice = result::Board(lesson, -200, 230);
+  kit::Glow(advice, Rgb(0xa4f04e, 0.5f), {140, 0, 260, 210, kit::kLeft});
+  kit::Picture(advice, "icons/hero", {126, 4, 160, 0, kit::kLeft});
+  kit::Bob(kit::Picture(advice, "icons/upgrade", {204, -36, 96, 0, kit::kLeft}).node, 8, 1.2f);
+  kit::Text(advice, "Upgrade your heroes to hit harder and last longer.", kit::kNote.Sized(42).Left(),
+            {130, 0, 570, 160});
+  const Ref<Node> victor = result::Victor(sheet);
 
   const auto offer = result::VideoOffer(sheet, "icons/flame", "", HANDLER(popup, OnRewardVideo));
   popup.objVideo = offer.node;
+  kit::WhileShown(offer.node, [victor](bool isOffered) {
+    if (victor) victor->SetActive(!isOffered);
+  });
   popup.txtReward = offer.text;
   popup.objNoThanks =
       kit::BindKey(kit::TextButton(offer.node, "No thanks", Tone::neutral, HANDLER(popup, OnNoThanks),
-                                   {0, -70, 310, 104, kit::kBottom}),
+                                   {0, -66, 340, 104, kit::kBottom}),
                    kEscapeKey);
   popup.objNoThanks->SetActive(false);
 

@@ -13,7 +13,20 @@ namespace {
 
 constexpr float kWingX = 700;  // of the hero and the offer
 
-Color LightOf(Mood mood) { return mood == Mood::win ? kit::kGold : Rgb(0x9a86ff); }
+constexpr float kBoardWidth = 900;
+constexpr float kFootY = -215;  // of the two pedestals' tops
+
+// An opaque sky, which hides the arena and the HUD, over a bank of cloud.
+void Scenery(Node& root, const std::string& mood) {
+  auto& scenery = kit::Cover(root).Add<PanelGroup>();
+  kit::Backing(scenery.node, "results/" + mood + "_sky").detail = 0.125f;
+  Image& clouds = kit::Picture(scenery.node, "results/" + mood + "_clouds", {.anchor = kit::kBottom});
+  clouds.node.pivot = kit::kBottom;
+  kit::OnShown(scenery.node, [&scenery] {
+    scenery.alpha = 0;
+    TweenValue(scenery, 0, 1, 0.5f, [&scenery](float alpha) { scenery.alpha = alpha; }).Unscaled();
+  });
+}
 
 Node& Hidden(Node& node) {
   node.SetActive(false);
@@ -34,20 +47,20 @@ kit::LabelledButton GemsOrVideo(Node& dialog, Handler byGems, Handler byVideo, H
 }
 
 Node& Sheet(Node& root, BasePopup& popup, Mood mood) {
+  Scenery(root, mood == Mood::win ? "win" : "lose");
   Node& sheet = kit::Group(root, {0, 0, Canvas::kReference.x, Canvas::kReference.y});
   popup.bgScale = sheet;
   popup.isShowBanner = true;
-  kit::Glow(sheet, mood == Mood::win ? Rgb(0x3a5cf0, 0.9f) : Rgb(0x7a2470, 0.8f), {0, 60, 3400, 2300});
   return sheet;
 }
 
-Node& Title(Node& sheet, std::string text, Mood mood) {
+Node& Title(Node& sheet, std::string text, Mood mood, std::string_view emblem) {
   const bool isWin = mood == Mood::win;
   Node& title = kit::Group(sheet, {.y = 480, .anchor = kit::kTop});
   if (isWin) kit::Rays(title, kit::kGold.WithAlpha(0.45f), {0, 20, 1000, 1000}).additive = true;
-  kit::Glow(title, LightOf(mood).WithAlpha(0.5f), {0, 40, 900, 600}).additive = true;
-  kit::Picture(title, isWin ? "hud/win_emblem" : "hud/lose_emblem", {.y = 70, .w = 490});
-  kit::Ribbon(title, std::move(text), {.y = -100, .w = 800}, isWin ? "ui/ribbon" : "ui/ribbon_purple");
+  if (emblem.empty()) emblem = isWin ? "hud/win_emblem" : "hud/lose_emblem";
+  kit::Picture(title, emblem, {.y = 70, .w = 490});
+  kit::Ribbon(title, std::move(text), {.y = -100, .w = 860}, isWin ? "ui/ribbon" : "ui/ribbon_purple");
   return title;
 }
 
@@ -57,25 +70,38 @@ int PlayerHero() {
 }
 
 void Hero(Node& sheet, Mood mood) {
-  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = -kWingX, .y = -190, .h = 450});
+  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = -kWingX, .y = kFootY, .h = 430});
   ShowHero(stand.hero, PlayerHero());
   stand.light.SetActive(mood == Mood::win);
   if (mood == Mood::lose) stand.hero.color = Rgb(0xb4acdc);
 }
 
-Node& Rewards(Node& sheet, RewardRows& rows, int count, kit::Place place) {
-  Node& panel = kit::Group(sheet, place);
-  rows.cells = kit::RewardRow(panel, {}, count, 186);
-  return Hidden(panel);
+Node& Victor(Node& sheet) {
+  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = kWingX, .y = kFootY, .h = 430});
+  stand.node.scale.x = -1;
+  if (const GameManager* game = GameManager::instance; game && game->_Enemy) {
+    stand.hero.SetData(game->_Enemy->node.GetInChildren<Skeleton>()->Data());
+    stand.hero.Play("idle", true);
+  }
+  return stand.node;
+}
+
+Node& Board(Node& sheet, float y, float height) {
+  return kit::Picture(sheet, "ui/glass", {0, y, kBoardWidth, height}).node;
+}
+
+void Rewards(Node& board, RewardRows& rows, int count, kit::Place place) {
+  rows.cells = kit::RewardRow(board, {place.x, place.y}, count, place.w, "ui/card_gold");
 }
 
 Offer VideoOffer(Node& sheet, std::string_view picture, std::string text, Handler watch) {
-  Node& card = kit::Picture(sheet, "ui/card_purple", {kWingX, -70, 380, 500}).node;
-  kit::Rays(card, kWhite.WithAlpha(0.55f), {0, 115, 360, 360});
-  kit::Pulse(kit::Picture(card, picture, {.y = 120, .w = 220}).node, 0.06f, 1.2f);
-  Label& label = kit::Text(card, std::move(text), kit::kValue.Sized(36).Wrapped(), {0, -42, 330, 100});
-  kit::BindKey(kit::TextButton(card, "Watch", kit::Tone::green, std::move(watch),
-                               {0, 84, 310, 116, kit::kBottom}, "icons/video"),
+  Node& card = kit::Picture(sheet, "ui/glass", {kWingX, -70, 400, 520}).node;
+  kit::Glow(card, Rgb(0xc070ff), {0, 110, 380, 290});
+  kit::Rays(card, kit::kPaleGold.WithAlpha(0.7f), {.y = 110, .w = 290});
+  kit::Pulse(kit::Picture(card, picture, {.y = 120, .w = 230}).node, 0.06f, 1.2f);
+  Label& label = kit::Text(card, std::move(text), kit::kValue.Sized(38).Wrapped(), {0, -52, 350, 100});
+  kit::BindKey(kit::TextButton(card, "Watch", kit::Tone::purple, std::move(watch),
+                               {0, 86, 340, 120, kit::kBottom}, "icons/video"),
                kVideoKey);
   return {Hidden(card), label};
 }

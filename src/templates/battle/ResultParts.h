@@ -19,16 +19,21 @@ inline constexpr char kGemKey = 'G', kVideoKey = 'V';
 // The buttons of an offer: pay in gems, watch a video, or decline. Returns the first, to be priced.
 kit::LabelledButton GemsOrVideo(Node& dialog, Handler byGems, Handler byVideo, Handler close);
 
-// A 1920 by 1080 sheet in the middle of the screen, lit for the mood; it is what scales in.
+// Fades in the mood's sky, and returns a 1920 by 1080 sheet in the middle of it, which is what scales in.
 Node& Sheet(Node& root, BasePopup& popup, Mood mood);
 // The emblem and its ribbon, hung from the sheet's top and waiting above the screen.
-Node& Title(Node& sheet, std::string text, Mood mood);
+// With no emblem named it has the mood's own.
+Node& Title(Node& sheet, std::string text, Mood mood, std::string_view emblem = {});
 // The player's fighter on a floating pedestal, at the left of the sheet.
 void Hero(Node& sheet, Mood mood);
+// The opponent who won, across from the hero.
+Node& Victor(Node& sheet);
 // The id of the hero that the player last had in the arena.
 int PlayerHero();
 
-Node& Rewards(Node& sheet, RewardRows& rows, int count, kit::Place place);
+// A panel down the middle of the sheet.
+Node& Board(Node& sheet, float y, float height);
+void Rewards(Node& board, RewardRows& rows, int count, kit::Place place);
 
 // A card at the right of the sheet that offers something for a video.
 struct Offer {

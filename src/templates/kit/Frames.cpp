@@ -1,4 +1,5 @@
 #include "core/ui/BasePopup.h"
+#include "engine/ui/Canvas.h"
 #include "templates/kit/Kit.h"
 
 namespace astrion::kit {
@@ -32,6 +33,14 @@ Label& Body(Node& dialog, std::string text, Place place) {
   if (place.w == 0) place.w = dialog.size.x - 180;
   if (place.h == 0) place.h = 170;
   return Text(dialog, std::move(text), kBody, place);
+}
+
+Node& Alcove(Node& dialog, Place place, Color light) {
+  Node& frame = Picture(dialog, "ui/card_dark", place).node;
+  Node& window = Cover(frame).Stretch(8, 8, 8, 14).Add<Clip>().node;
+  Glow(window, light, {0, 0, place.w, place.h * 1.3f});
+  Rays(window, light.WithAlpha(0.8f), {.w = std::min(place.w, place.h * 1.6f)});
+  return window;
 }
 
 void YesNo(Node& dialog, Handler yes, Handler no) {

@@ -82,6 +82,8 @@ Node& Dialog(Node& root, BasePopup& popup, std::string title, Vec2 size = {980, 
 // On the dialog's corner. Esc presses it.
 UIButton& CloseButton(Node& dialog, Handler handler);
 Label& Body(Node& dialog, std::string text, Place place);
+// A dark window in the parchment, where something is shown in a light of this colour. It clips what it holds.
+Node& Alcove(Node& dialog, Place place, Color light);
 void YesNo(Node& dialog, Handler yes, Handler no);
 Label& Ribbon(Node& parent, std::string title, Place place, std::string_view sprite = "ui/ribbon");
 
@@ -98,6 +100,8 @@ void Pulse(Node& node, float growth, float period);
 void Spin(Node& node, float degreesPerSecond);
 // Runs every time that the node comes into view: the place for an entrance.
 void OnShown(Node& node, std::function<void()> enter);
+// Tells `follow` each time that the node comes into view or leaves it.
+void WhileShown(Node& node, std::function<void(bool isShown)> follow);
 // An entrance: unseen for so long, and then it pops in. Costly pictures that arrive one after another are
 // also rasterised one after another, and so hold up no frame.
 void Arrive(Node& node, float delay);

@@ -14,11 +14,12 @@ struct IdleMotion : Component {
   std::function<void(float share)> pose;
 };
 
-struct Entrance : Component {
-  explicit Entrance(std::function<void()> enter) : enter(std::move(enter)) {}
-  void OnEnable() override { enter(); }
+struct Watcher : Component {
+  explicit Watcher(std::function<void(bool)> follow) : follow(std::move(follow)) {}
+  void OnEnable() override { follow(true); }
+  void OnDisable() override { follow(false); }
 
-  std::function<void()> enter;
+  std::function<void(bool)> follow;
 };
 
 float Wave(float share) { return std::sin(2 * kPi * share); }
@@ -40,7 +41,13 @@ void Spin(Node& node, float degreesPerSecond) {
                        [=, &node](float t) { node.rotation = std::copysign(360 * t, degreesPerSecond); });
 }
 
-void OnShown(Node& node, std::function<void()> enter) { node.Add<Entrance>(std::move(enter)); }
+void WhileShown(Node& node, std::function<void(bool)> follow) { node.Add<Watcher>(std::move(follow)); }
+
+void OnShown(Node& node, std::function<void()> enter) {
+  WhileShown(node, [enter = std::move(enter)](bool isShown) {
+    if (isShown) enter();
+  });
+}
 
 void Arrive(Node& node, float delay) {
   auto& group = node.Add<PanelGroup>();

@@ -35,9 +35,9 @@ Node& TodaysCard(Node& cell) {
   Node& window = Cover(today).Stretch(8, 62, 8, 14);
   window.Add<Clip>();
   Rays(window, kWhite.WithAlpha(0.8f), {.y = 20, .w = 420});
-  Twinkle(today, {-126, 50, 40}, 1.1f);
-  Twinkle(today, {-134, -22, 24}, 0.8f);
-  Twinkle(today, {130, -30, 30}, 1.3f);
+  Twinkle(today, {36, 62, 36}, 1.1f);
+  Twinkle(today, {134, 56, 24}, 0.8f);
+  Twinkle(today, {130, -38, 30}, 1.3f);
   return today;
 }
 
@@ -75,11 +75,15 @@ ItemDailyGift& DayCell(Node& dialog, int row) {
   item.objBGClaimed = Cover(cell);
   DayCard(*item.objBGClaimed, "ui/card_tan", Rgb(0xc49e84));
 
-  item.imgIcon = Picture(cell, kDayPictures[row], {.y = 10, .w = 176});
+  item.imgIcon = Picture(cell, kDayPictures[row], {.y = 10, .w = 170});
+  // The claim button takes the amount's place, so the picture makes room for the amount beside it.
+  WhileShown(*item.highlight, [picture = Ref<Node>(item.imgIcon->node)](bool isToday) {
+    if (picture) picture->position = isToday ? Vec2{-72, 20} : Vec2{0, 10};
+  });
   if (isHeroDay) HeroOnCard(cell, item);
   item.valueAtFoot = Group(cell, {.y = 46, .anchor = kBottom});
-  item.valueOnButton = Group(cell, {.y = -36});
-  item.txtValue = Text(*item.valueAtFoot, "", kValue.Sized(44), {.w = 280});
+  item.valueOnButton = Group(cell, {82, 10});
+  item.txtValue = Text(*item.valueAtFoot, "", kValue.Sized(44), {.w = 156});
 
   item.objBGDark = Cover(cell);
   Picture(*item.objBGDark, "ui/rounded", {0, -28, kCellSize.x - 16, kCellSize.y - 80}).color =
@@ -98,7 +102,7 @@ void BuildPopupDailyGift(Node& root, PopupDailyGift& popup) {
   dialog.position.y = -52;
   Node& crown = Picture(dialog, "products/gift", {.y = 88, .w = 140, .anchor = kTop}).node;
   crown.SetSiblingIndex(dialog.ChildCount() - 2);  // behind the ribbon
-  Text(dialog, "Come back every day for a greater gift!", kBody.Sized(28),
+  Text(dialog, "Come back every day for a greater gift!", kBody.Sized(32),
        {.y = -126, .w = 900, .anchor = kTop});
 
   for (int row = 0; row < Data::dailyGiftDays; ++row) popup.itemDailyGifts.emplace_back(DayCell(dialog, row));

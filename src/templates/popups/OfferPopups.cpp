@@ -1,5 +1,4 @@
 #include "core/progress/DataManager.h"
-#include "engine/ui/Canvas.h"
 #include "meta/shop/PassPopups.h"
 #include "templates/Templates.h"
 #include "templates/kit/Pedestal.h"
@@ -20,10 +19,7 @@ const PackArt& ArtOf(Pack pack) { return kPackArt[static_cast<int>(pack)]; }
 
 // The dark window in the parchment where the goods are lit.
 Node& Showcase(Node& dialog, float x, float width, Color light) {
-  Node& frame = Picture(dialog, "ui/card_dark", {x, kShowcaseY, width, kShowcaseHeight}).node;
-  Node& window = Cover(frame).Stretch(8, 8, 8, 14).Add<Clip>().node;
-  Glow(window, light, {0, 0, width, kShowcaseHeight});
-  Rays(window, light.WithAlpha(0.8f), {.w = kShowcaseHeight});
+  Node& window = Alcove(dialog, {x, kShowcaseY, width, kShowcaseHeight}, light);
   Sparkles(window, {0, -30, width - 100, kShowcaseHeight - 200}, 6);
   return window;
 }
@@ -40,25 +36,25 @@ Node& OfferDialog(Node& root, Offer& popup, std::string title, Handler buy, Hand
 
 // A hero on a pedestal, over a plate that has his name unless it is to say something else.
 void Introduce(Node& window, int idHero, float x, float height, std::string caption = {}) {
-  Skeleton& hero = Pedestal(window, {x, -172, 300, height}).hero;
+  Skeleton& hero = Pedestal(window, {x, -150, 300, height}).hero;
   ShowHero(hero, idHero);
   Arrive(hero.node, 0.2f + x / 4000);  // from left to right
   if (caption.empty()) caption = DataManager::instance->HeroRow(idHero).name;
-  Text(Picture(window, "ui/plate", {x, -240, 370, 68}).node, std::move(caption), kValue.Sized(36), {.y = 1});
+  Text(Picture(window, "ui/plate", {x, -242, 370, 76}).node, std::move(caption), kValue.Sized(36), {.y = 1});
 }
 
 void IntroduceThree(Node& dialog, Pack pack, Color light) {
   Node& window = Showcase(dialog, 0, kDialog.x - 130, light);
   const auto heroes = ArtOf(pack).heroes;
-  Introduce(window, heroes[0], -450, 320);
-  Introduce(window, heroes[1], 430, 320);
-  Introduce(window, heroes[2], 0, 340);
+  Introduce(window, heroes[0], -440, 310);
+  Introduce(window, heroes[1], 430, 310);
+  Introduce(window, heroes[2], 0, 325);
 }
 
 void BuildStarter(Node& root, PopupStarter& popup) {
   const PackArt& art = ArtOf(Pack::starter);
   Node& dialog = OfferDialog(root, popup, art.name, HANDLER(popup, ButtonBuy), HANDLER(popup, ButtonClose));
-  Introduce(Showcase(dialog, -400, 550, kGold), art.heroes[0], -10, 350);
+  Introduce(Showcase(dialog, -400, 550, kGold), art.heroes[0], -10, 330);
   for (const float y : {147.f, -147.f}) {
     for (const float x : {20.f, 284.f, 548.f})
       popup.itemStarterPacks.emplace_back(

@@ -14,8 +14,7 @@ void BuildPopupBuy(Node& root, PopupBuy& popup) {
   Node& dialog = Dialog(root, popup, "Unlock", {980, 720});
   popup.txtContent = Body(dialog, "", {.y = 180, .h = 70});
 
-  Node& well = Picture(dialog, "ui/card_purple", {0, 0, 560, 250}).node;
-  Rays(well, kWhite.WithAlpha(0.6f), {.x = -120, .w = 250});
+  Node& well = Alcove(dialog, {0, 0, 820, 260}, Rgb(0x9a7aff));
   popup.imgIcon = Picture(well, "", {-120, 4, 190, 190});
   Bob(popup.imgIcon->node, 6, 2.4f);
   popup.txtPrice = Text(well, "", kTitle.Sized(104), {.x = 110, .w = 270});

@@ -19,6 +19,8 @@ constexpr const char* kAchievementEmblems[] = {"kill",       "easy",    "video",
                                                "hero_level", "summon",  "normal", "hard",       "like",
                                                "group",      "endless", "tower"};
 
+constexpr TextStyle kRowText{.color = Rgb(0x221c6c), .outline = 0, .align = Align::left};
+
 ItemQuest& QuestRow(Node& list, const std::string& emblem) {
   Node& row = Group(list, {.w = 1300, .h = 144});
   auto& item = row.Add<ItemQuest>();
@@ -36,14 +38,14 @@ ItemQuest& QuestRow(Node& list, const std::string& emblem) {
   item.objReceived = Picture(row, "icons/check", button).node;
 
   Picture(row, "quests/" + emblem, {80, 2, 116, 116, kLeft});
-  item.txtName = Text(row, "", kValue.Left(), {376, 28, 440, 0, kLeft});
-  item.txtDes = Text(row, "", kCaption.Sized(30).Left(), {376, -24, 440, 44, kLeft});
-  item.imgProgress = Bar(row, Tone::green, {90, 2, 250, 60});
-  item.txtTimes = Text(*item.imgProgress->node.Parent(), "", kCaption, {.y = 1});
+  item.txtName = Text(row, "", kRowText.Sized(44), {376, 26, 440, 54, kLeft});
+  item.txtDes = Text(row, "", kRowText.Sized(32).Colored(Rgb(0x3c4a9c)), {376, -24, 440, 44, kLeft});
+  item.imgProgress = Bar(row, Tone::green, {80, 2, 240, 56});
+  item.txtTimes = Text(*item.imgProgress->node.Parent(), "", kCaption.Sized(34), {.y = 1});
 
-  Glow(row, kWhite, {300, 8, 170});
-  item.imgIconProduct = Picture(row, "", {300, 16, 100, 100});
-  item.txtNumReward = Text(row, "", kCaption, {300, -38, 160});
+  Picture(row, "ui/card_dark", {304, 2, 156, 120}).borderScale = 0.6f;
+  item.imgIconProduct = Picture(row, "", {304, 16, 84, 84});
+  item.txtNumReward = Text(row, "", kCaption, {304, -30, 140});
   return item;
 }
 

@@ -15,10 +15,10 @@ void BuildPopupReward(Node& root, PopupReward& popup) {
   Node& stage = Group(root, {.w = 1200, .h = 900});
   popup.bgScale = stage;
   Veil(root, kNight.WithAlpha(0.7f)).node.SetAsFirstSibling();
-  Glow(stage, Rgb(0xff9d1c).WithAlpha(0.75f), {0, 70, 1500, 1000});
-  Rays(stage, kPaleGold.WithAlpha(0.6f), {.y = 70, .w = 1250});
-  Ribbon(stage, "REWARD", {.y = 370}, "ui/ribbon_gold");
-  popup.itemRewards = RewardRow(stage, {.y = 70}, 3, 340, "ui/card_purple");
+  Glow(stage, Rgb(0x6a48f0), {0, 70, 1500, 1000});
+  Rays(stage, Rgb(0xffb860, 0.55f), {.y = 70, .w = 1250}).additive = true;
+  Ribbon(stage, "Reward", {.y = 370}, "ui/ribbon");
+  popup.itemRewards = RewardRow(stage, {.y = 70}, 3, 340, "ui/card_gold");
   for (const auto& cell : popup.itemRewards) Pulse(cell->imgIcon->node, 0.06f, 1.6f);
   Sparkles(stage, {0, 50, 1000, 480}, 10);
 
@@ -35,9 +35,9 @@ void BuildPopupReward(Node& root, PopupReward& popup) {
 }
 
 void BuildPopupQuestion(Node& root, PopupQuestion& popup) {
-  Node& dialog = Dialog(root, popup, "SHOP", {1060, 640});
+  Node& dialog = Dialog(root, popup, "Shop", {1060, 640});
   Node& card = Picture(dialog, "ui/card_dark", {0, 50, 900, 260}).node;
-  Glow(card, kGold.WithAlpha(0.6f), {150, 0, 300, 250, kLeft});
+  Rays(card, kGold, {150, 0, 250, 250, kLeft});
   popup.imgCurrency = Picture(card, "", {150, 6, 220, 220, kLeft});
   popup.txtContent = Text(card, "", kValue.Sized(48).Wrapped(), {125, 0, 590, 200});
   YesNo(dialog, HANDLER(popup, ButtonYes), HANDLER(popup, ButtonNo));

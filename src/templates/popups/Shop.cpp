@@ -39,10 +39,10 @@ ItemIAP& AddCell(ShopIAP_Base& tab, Node& parent, Place place) {
   return cell;
 }
 
-void AddBuyButton(ItemIAP& cell) {
+void AddBuyButton(ItemIAP& cell, float x, float width) {
   constexpr float kHeight = Control::kSmallestTouchArea;
   cell.txtPrice = TextButton(cell.node, "", Tone::green, HANDLER(cell, ButtonBuy).NumberedBy(cell.id),
-                             {0, kHeight / 2 + 12, std::min(cell.node.size.x - 60, 280.f), kHeight, kBottom})
+                             {x, kHeight / 2 + 18, width, kHeight, kBottom})
                       .label;
 }
 
@@ -58,13 +58,17 @@ void AddGoods(ShopIAP_Goods& tab, const std::string& pictures, const Colours& co
                             {size.x / 2 - width + column * (size.x + kGap), (0.5f - row) * (size.y + kGap),
                              size.x, size.y, kRight});
     cell.txtName = Card(cell.node, colours, "");
-    Image& picture =
-        Picture(cell.node, pictures + std::to_string(id + 1), {.x = -size.x * 0.22f, .y = 18, .w = 168});
-    Arrive(picture.node, kBeat * static_cast<float>(id + 1));
-    cell.txtNum = Text(cell.node, "", kValue.Sized(44), {.x = size.x * 0.23f, .y = 0, .w = size.x * 0.47f});
-    AddBuyButton(cell);
 
-    Image& tag = Picture(cell.node, "ui/button_red", {size.x * 0.23f, 56, 168, 48});
+    // The picture has the left of the card to itself; the terms stand in a column beside it.
+    const float termsWidth = size.x * 0.45f, termsX = (size.x - termsWidth) / 2 - 18;
+    const Place spot{.x = -size.x * 0.235f, .y = -24, .w = std::min(size.x * 0.5f, 230.f)};
+    Glow(cell.node, kWhite.WithAlpha(0.8f), spot);
+    Arrive(Picture(cell.node, pictures + std::to_string(id + 1), spot).node,
+           kBeat * static_cast<float>(id + 1));
+    cell.txtNum = Text(cell.node, "", kValue.Sized(48), {.x = termsX, .y = -8, .w = termsWidth});
+    AddBuyButton(cell, termsX, termsWidth);
+
+    Image& tag = Picture(cell.node, "ui/button_red", {termsX, 56, 172, 50});
     tag.borderScale = 0.4f;
     Text(tag.node, "First buy x2", kSmall, {.y = 3, .w = 150});
     cell.objDoubled = tag.node;
@@ -91,9 +95,8 @@ void AddCurrency(ShopIAP_Currency& tab, const std::string& currency, const Colou
 
 // What comes with the starter pack's hero: the three items over the two currencies.
 void ListSupplies(Node& cell, float y) {
-  Node& plate = Picture(cell, "ui/glass", {0, y, 354, 116}).node;
-  Node& items = Row(plate, {.y = 25}, 0);
-  Node& currencies = Row(plate, {.y = -25}, 0);
+  Node& items = Row(cell, {.y = y + 24}, 0);
+  Node& currencies = Row(cell, {.y = y - 24}, 0);
   for (const Reward& reward : Data::starterDatas) {
     if (reward.idProduct == ProductId::OfHero(kStarterHeroes[0])) continue;
     const std::string amount = AmountText(reward.number);
@@ -117,18 +120,19 @@ void AddPacks(ShopIAP_Packs& tab) {
     Arrive(cell.node, delay);
     Node& window = Cover(cell.node).Stretch(9, 61, 9, 200).Add<Clip>().node;
     Rays(window, kWhite.WithAlpha(0.8f), {.y = 10, .w = 520});
-    Skeleton& star = HeroFigure(window, {.y = -118, .h = 236});
+    Skeleton& star = HeroFigure(window, {.y = -100, .h = 226});
     ShowHero(star, pack.heroes.back());
     Arrive(star.node, delay += kBeat);
-    Text(cell.node, pack.caption, kCaption.Sized(30), {.y = -70});
+    Picture(cell.node, "ui/glass", {0, -128, cell.node.size.x - 20, 170}).borderScale = 0.7f;
+    Text(cell.node, pack.caption, kHeading.Sized(30), {.y = -72});
     if (pack.heroes.size() == 1) {
-      ListSupplies(cell.node, -152);
+      ListSupplies(cell.node, -146);
     } else {
-      Node& faces = Row(cell.node, {.y = -152}, 4);
+      Node& faces = Row(cell.node, {.y = -146}, 8);
       for (const int idHero : pack.heroes)
-        Arrive(PortraitCard(faces, idHero, {.w = 116}, "ui/card_dark"), delay += kBeat);
+        Arrive(PortraitCard(faces, idHero, {.w = 104}, kColours[cell.id].card), delay += kBeat);
     }
-    AddBuyButton(cell);
+    AddBuyButton(cell, 0, 300);
   }
 
   Node& soldOut = Group(tab.node, {});
@@ -149,7 +153,7 @@ Page& AddTab(PopupShopIAP& shop, Node& buttons, std::string name, std::string_vi
 
 void BuildShop(Node& root, PopupShopIAP& shop) {
   Veil(root, kNight.WithAlpha(0.5f));
-  Node& dialog = Dialog(root, shop, "SHOP", {1710, 940}, 680);
+  Node& dialog = Dialog(root, shop, "Shop", {1710, 940}, 680);
   dialog.position.y = -56;
   CloseButton(dialog, HANDLER(shop, ButtonClose));
   shop.sprButtonLight = Sprite::Load("ui/button_gold");

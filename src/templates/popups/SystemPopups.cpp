@@ -18,10 +18,8 @@ constexpr Place kMainButton{0, 136, 380, 124, kBottom};
 
 // A picture afloat in its own light.
 void Showpiece(Node& dialog, std::string_view sprite, Place place) {
-  Node& stand = Group(dialog, place);
-  Glow(stand, kGold.WithAlpha(0.7f), {.w = place.w * 1.7f});
-  Rays(stand, kWhite.WithAlpha(0.8f), {.w = place.w * 1.7f});
-  Bob(Picture(stand, sprite, {.w = place.w}).node, 7, 2.6f);
+  Node& stand = Alcove(dialog, place, Rgb(0x9a7aff));
+  Bob(Picture(stand, sprite, {.w = place.w * 0.9f, .h = place.h * 0.8f}).node, 7, 2.6f);
 }
 
 struct VolumeRow {
@@ -33,7 +31,7 @@ VolumeRow AddVolumeRow(Node& dialog, float y, std::string name, std::string_view
                        Handler slide) {
   Node& row = Picture(dialog, "ui/inset", {0, y, 900, 170}).node;
   Node& button = RoundButton(row, icon, Tone::blue, std::move(toggle), {100, 0, 128, 128, kLeft}).node;
-  Text(row, std::move(name), kHeading.Left(), {280, 0, 190, 0, kLeft});
+  Text(row, std::move(name), kBody.Sized(52).Left(), {280, 0, 190, 0, kLeft});
   return {button, SliderBar(row, std::move(slide), {-280, 0, 420, 0, kRight})};
 }
 
@@ -59,10 +57,10 @@ void BuildRating(Node& root, PopupRating& popup) {
   CloseButton(dialog, HANDLER(popup, ClosePopup));
   Body(dialog, "Enjoying Astrion Arena?\nTap a star and tell us!", {.y = 194, .h = 120});
 
-  Node& stars = Picture(dialog, "ui/card_blue", {0, 24, 860, 196}).node;
+  Node& stars = Alcove(dialog, {0, 10, 900, 220}, Rgb(0x9a7aff));
   for (int id = 1; id <= 5; ++id) {
     const float x = static_cast<float>(id - 3) * 156;
-    Node& star = Tappable(stars, HANDLER_N(popup, BtnClickStar, id), {x, 6, 140, 140}).node;
+    Node& star = Tappable(stars, HANDLER_N(popup, BtnClickStar, id), {x, 0, 140, 140}).node;
     Picture(star, "icons/star_empty", {.w = 140});
     Node& lit = Cover(star);
     Glow(lit, kPaleGold.WithAlpha(0.7f), {.w = 230});
@@ -70,7 +68,7 @@ void BuildRating(Node& root, PopupRating& popup) {
     popup.litStars.emplace_back(lit);
   }
 
-  Node& gift = Picture(dialog, "ui/plate", {0, -122, 620, 76}).node;
+  Node& gift = Picture(dialog, "ui/plate", {0, -124, 620, 76}).node;
   Picture(gift, "icons/gem", {24, 4, 100, 0, kLeft});
   Text(gift, Config::txtGiftRate, kCaption.Sized(36), {.x = 26, .w = 500});
   popup.giftRate = gift;
@@ -83,20 +81,20 @@ void BuildRating(Node& root, PopupRating& popup) {
 
 void BuildGift(Node& root, PopupGift& popup) {
   Node& dialog = Dialog(root, popup, "Gift", {940, 760});
-  Showpiece(dialog, "products/gift", {.y = 100, .w = 290});
+  Showpiece(dialog, "products/gift", {0, 110, 780, 310});
   popup.txtContent = Body(dialog, "", {.y = -112, .h = 100});
   TextButton(dialog, "OK", Tone::green, HANDLER(popup, BtnOnClick), kMainButton);
 }
 
 void BuildNotification(Node& root, PopupNotification& popup) {
   Node& dialog = Dialog(root, popup, "Notice", {1060, 460});
-  Showpiece(dialog, "icons/info", {200, -30, 150, 0, kLeft});
+  Showpiece(dialog, "icons/info", {190, -28, 220, 220, kLeft});
   popup.txtContent = Body(dialog, "", {130, -30, 620, 220});
 }
 
 void BuildForceUpdate(Node& root, PopupForceUpdate& popup) {
   Node& dialog = Dialog(root, popup, "Update", {980, 780});
-  Showpiece(dialog, "ui/app_icon", {.y = 116, .w = 250});
+  Showpiece(dialog, "ui/app_icon", {0, 126, 820, 300});
   Body(dialog, "A new version is ready.\nUpdate to keep on fighting!", {.y = -104, .h = 120});
   TextButton(dialog, "Update", Tone::green, HANDLER(popup, ButtonUpdate), kMainButton, "icons/upgrade");
 }
@@ -104,8 +102,8 @@ void BuildForceUpdate(Node& root, PopupForceUpdate& popup) {
 void BuildExit(Node& root, PopupExit& popup) {
   popup.isShowBanner = true;
   Node& dialog = Dialog(root, popup, "Quit", {1100, 700});
-  Showpiece(dialog, "ui/logo", {.y = 96, .w = 340});
-  Body(dialog, "Do you want to leave the arena?", {.y = -74, .h = 80});
+  Showpiece(dialog, "ui/logo", {0, 106, 940, 270});
+  Body(dialog, "Do you want to leave the arena?", {.y = -84, .h = 80});
   const auto at = [](float x) { return Place{x, 136, 300, 120, kBottom}; };
   TextButton(dialog, "Quit", Tone::red, HANDLER(popup, BtnOkClick), at(-324));
   TextButton(dialog, "Rate", Tone::blue, HANDLER(popup, BtnRateApp), at(0), "icons/rate");

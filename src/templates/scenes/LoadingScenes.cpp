@@ -3,18 +3,22 @@
 #include "core/flow/LoadingScreens.h"
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
+#include "core/looks/Looks.h"
 #include "core/progress/DataManager.h"
+#include "core/tables/Roster.h"
 #include "core/ui/Layers.h"
 #include "engine/gfx/Particles.h"
 #include "templates/Templates.h"
 #include "templates/fighters/FighterTemplates.h"
-#include "templates/kit/Kit.h"
+#include "templates/kit/Pedestal.h"
 #include "templates/scenes/SceneParts.h"
 
 namespace astrion {
 namespace {
 
 using namespace kit;
+
+constexpr int kTitleHero = 9, kTitleRival = 14;
 
 // The objects that live for the whole run.
 void AddManagers(Node& scene) {
@@ -46,6 +50,21 @@ Node& AddTitleCard(Node& scene, float logoWidth) {
   return panel;
 }
 
+// They come with the start button, so that the first picture does not wait for them.
+void AddDuellists(Node& panel, Node& start) {
+  Node& hero = Group(panel, {-590, 90, 0, 0, kBottom});
+  Node& rival = Group(panel, {590, 90, 0, 0, kBottom});
+  rival.scale.x = -1;
+  Skeleton &left = HeroFigure(hero, {.h = 440}), &right = HeroFigure(rival, {.h = 440});
+  OnShown(start, [&left, &right] {
+    ShowHero(left, kTitleHero);
+    right.SetData(&Looks::Get(Roster::enemies[kTitleRival]).skeleton);
+    right.Play("idle", true);
+    Arrive(left.node, 0);
+    Arrive(right.node, 0.15f);
+  });
+}
+
 void BuildFirst(Node& scene) {
   AddManagers(scene);
   Node& panel = AddTitleCard(scene, 940);
@@ -61,6 +80,7 @@ void BuildFirst(Node& scene) {
              "icons/swords")
       .button.key = ' ';
   Pulse(start, 0.04f, 1.4f);
+  AddDuellists(panel, start);
   start.SetActive(false);
   loading.btnStart = start;
   AddOverlays(scene);

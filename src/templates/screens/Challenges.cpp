@@ -55,17 +55,17 @@ void BuildHub(Node& root, UIChallenge& hub) {
   AddItemsButton(CurrencyBar(root));
 }
 
-// A few of those who may come through the portal, half in shadow.
+// A few of those who may come through the portal.
 void Horde(Node& root) {
   struct Lurker {
     int idEnemy;
     Place place;
     Color shade;
   };
-  constexpr Color kFar = Rgb(0x5c3c8c), kNear = Rgb(0xb48cc8);
+  constexpr Color kFar = Rgb(0xa890d8);
   constexpr Lurker kLurkers[] = {
-      {9, {810, 220, 0, 220}, kFar}, {4, {400, 230, 0, 220}, kFar}, {14, {610, 50, 0, 350}, kNear}};
-  Glow(root, Rgb(0xff5a8c, 0.75f), {610, 120, 900, 700});
+      {4, {370, 40, 0, 240}, kFar}, {11, {830, 230, 0, 220}, kFar}, {14, {620, 40, 0, 350}, kWhite}};
+  Glow(root, Rgb(0xff7ab0, 0.7f), {620, 90, 760, 620});
   for (const auto& [idEnemy, place, shade] : kLurkers)
     Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h).color = shade;
 }
@@ -73,24 +73,24 @@ void Horde(Node& root) {
 void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
   lobby.isShowBanner = true;
   Backdrop(root, "backdrops/endless");
-  lobby.leader = Pedestal(root, {-620, -90, 0, 380}).hero;
+  lobby.leader = Pedestal(root, {-620, -70, 0, 390}).hero;
   Horde(root);
-  Pulse(Picture(root, "hud/vs", {.y = 320, .w = 240}).node, 0.05f, 2);
+  Pulse(Picture(root, "hud/vs", {.y = 250, .w = 260}).node, 0.05f, 2);
 
   PartyPanel(root, lobby, {-620, -350});
   Node& foes = Picture(root, "ui/glass", {620, -350, 540, 330}).node;
-  Text(foes, "Opponents", kHeading.Sized(42), {.y = -44, .anchor = kTop});
+  Text(foes, "Opponents", kHeading.Sized(42), {.y = -42, .anchor = kTop});
   lobby.itemAvatarEndlessMode_Enemy =
-      AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 22, 460, 134});
-  Text(foes, "Drawn at random,\nstronger with every wave", kNote.Sized(28), {0, 56, 500, 76, kBottom});
+      AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 32, 440, 126});
+  Text(foes, "Drawn at random,\nstronger with every wave", kNote.Sized(30), {0, 66, 500, 76, kBottom});
 
-  Node& tickets = Pill(root, "icons/ticket", {-70, -190, 260, 72});
+  Node& tickets = Pill(root, "icons/ticket", {-40, -72, 260, 72, kTop});
   lobby.txtTimesPlayEndlessMode = Text(tickets, "", kValue, {.x = 20, .w = 150});
-  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {116, -190, 90});
-  PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -430, 520, 170});
+  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {146, -72, 90, 90, kTop});
+  PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -424, 560, 176});
 
   const auto powerUp = TextButton(root, "Power +20%", Tone::purple, HANDLER(lobby, ButtonWatchVideoToFight),
-                                  {0, -288, 520, 104}, "icons/video");
+                                  {0, -262, 560, 120}, "icons/video");
   Node& cost = Picture(powerUp.node, "icons/ticket", {-30, -6, 84, 84, kTopRight}).node;
   Text(cost, "-1", kCaption, {.x = 18, .y = -22, .w = 60});
   lobby.btnBuffPower = powerUp.button;

@@ -21,7 +21,7 @@ ItemHero& HeroCell(Node& list, const Struct_Json::Hero_Base& hero, Handler (*tap
   auto& cell = card.Add<ItemHero>();
   button.onClick = tap(cell).NumberedBy(cell.id);
 
-  Backing(card, CardFor(hero));
+  Image& face = Backing(card, CardFor(hero));
   cell.imgAvatar = Picture(card, "", {0, -84, 150, 150, kTop});
   Image& foot = Picture(card, "ui/card_header", {0, 39, kCellSize.x, 70, kBottom});
   foot.color = Rgb(0x2b2572);
@@ -29,11 +29,13 @@ ItemHero& HeroCell(Node& list, const Struct_Json::Hero_Base& hero, Handler (*tap
   cell.txtName = Text(card, "", kSmall, {0, 56, kCellSize.x - 18, 0, kBottom});
   cell.txtLevel = Text(card, "", kSmall.Sized(22).Colored(kGold), {.y = 29, .anchor = kBottom});
 
-  Image& dark = Backing(card, "ui/rounded");
-  dark.node.Stretch(3, 3, 3, 6);
-  dark.color = kNight.WithAlpha(0.45f);
-  Picture(dark.node, "icons/lock", {-28, -30, 48, 48, kTopRight});
-  cell.objLockDark = dark.node;
+  cell.objLockDark = Picture(card, "icons/lock", {-30, -32, 52, 52, kTopRight}).node;
+  WhileShown(*cell.objLockDark, [face = Ref<Image>(face), avatar = cell.imgAvatar, own = face.sprite,
+                                 dark = Sprite::Load("ui/card_dark")](bool isLocked) {
+    if (!face || !avatar) return;
+    face->sprite = isLocked ? dark : own;
+    avatar->color = isLocked ? Rgb(0x9890d0) : kWhite;
+  });
 
   Image& frame = Backing(card, "ui/frame");
   frame.node.Stretch(-8, -8, -8, -5);

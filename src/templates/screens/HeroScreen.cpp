@@ -25,7 +25,7 @@ HeroSpotlight& AddSpotlight(Node& root) {
   Image& halo = Glow(stage, kWhite.WithAlpha(0.55f), {.y = 20, .w = 1000});
   halo.additive = true;
   spotlight.lights = {halo, Rays(stage, kWhite.WithAlpha(0.4f), {.y = 20, .w = 1150})};
-  spotlight.figure = Pedestal(stage, {0, -240, 440, 450}).hero;
+  spotlight.figure = Pedestal(stage, {0, -222, 440, 460}).hero;
 
   spotlight.sparks = Group(stage, {}).Add<Particles>(ParticleSettings{.sprite = Sprite::Load("ui/sparkle"),
                                                                       .burst = 36,
@@ -67,13 +67,13 @@ void AddPartyBar(Node& root, UIHero& screen) {
   for (int slot = 0; slot < 3; ++slot)
     screen.itemSlots[slot] = AddSlot(bar, {.x = 84 + 138.f * slot, .y = 8, .w = 124, .anchor = kLeft});
 
-  Node& party = Group(bar, {.x = -176, .anchor = kRight});
+  Node& party = Group(bar, {.x = -172, .anchor = kRight});
   screen.objTabAnimHeroBought = party;
   Glow(party, kEnergy.WithAlpha(0.5f), {0, -60, 300, 70});
   screen.animHeroOnSlot = party.Add<AnimHeroInSlot_ShopHero>();
-  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = -92, .y = -58, .h = 112});
-  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = 92, .y = -58, .h = 112});
-  screen.animHeroOnSlot->animHeroBought[0] = HeroFigure(party, {.y = -70, .h = 132});
+  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = -104, .y = -62, .h = 104});
+  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = 100, .y = -62, .h = 104});
+  screen.animHeroOnSlot->animHeroBought[0] = HeroFigure(party, {.y = -68, .h = 114});
 
   screen.objTabAnimHeroNotBuy =
       Text(bar, "Unlock this hero to add to your party", kNote.Sized(30), {-164, 2, 280, 140, kRight}).node;

@@ -24,10 +24,10 @@ LabelledButton PlayButton(Node& root, Tone tone, Handler handler, Place place, s
 
 void PartyPanel(Node& root, Lobby& lobby, Place place) {
   Node& panel = Picture(root, "ui/glass", {place.x, place.y, 540, 330, place.anchor}).node;
-  Text(panel, "Your Team", kHeading.Sized(42), {.y = -44, .anchor = kTop});
+  Text(panel, "Your Team", kHeading.Sized(42), {.y = -42, .anchor = kTop});
   lobby.itemAvatarEndlessMode_Player =
-      AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {0, 22, 460, 134});
-  TextButton(panel, "Edit", Tone::blue, HANDLER(lobby, ButtonEdit), {0, 48, 260, 92, kBottom}, "icons/hero");
+      AvatarRow<ItemAvatarEndlessMode>(panel, HeroType::player, {0, 32, 440, 126});
+  TextButton(panel, "Edit", Tone::blue, HANDLER(lobby, ButtonEdit), {0, 56, 260, 90, kBottom}, "icons/hero");
 }
 
 void PlayButtons(Node& root, Lobby& lobby, std::string_view allowance, Handler play, Place place) {

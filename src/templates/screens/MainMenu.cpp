@@ -53,7 +53,7 @@ void AddParty(Node& root, UIMainMenu& menu) {
   Rays(party.node, kWhite.WithAlpha(0.2f), {.y = 300, .w = 1300});
   AddSlot(party, 1, {-370, -20, 250, 300});
   AddSlot(party, 2, {370, -20, 250, 300});
-  AddSlot(party, 0, {0, -10, 400, 490});
+  AddSlot(party, 0, {0, -10, 400, 470});
 }
 
 void AddDailyButtons(Node& root, UIMainMenu& menu) {

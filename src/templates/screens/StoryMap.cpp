@@ -86,9 +86,9 @@ void Opponents(Node& panel, UIMapLevel& map) {
   map.objChapterActived = info;
   Node& faces = Row(info, {.y = -172, .anchor = kTop}, 4);
   for (int slot = 0; slot < 3; ++slot) map.imgAvatars.emplace_back(OpponentPortrait(faces, {.w = 148}));
-  map.txtHp = StatRow(info, Stat::health, {2, -292, 420, 60, kTop});
-  map.txtMp = StatRow(info, Stat::mana, {2, -360, 420, 60, kTop});
-  map.txtDamage = StatRow(info, Stat::attack, {2, -428, 420, 60, kTop});
+  map.txtDamage = StatRow(info, Stat::attack, {2, -292, 420, 60, kTop});
+  map.txtHp = StatRow(info, Stat::health, {2, -360, 420, 60, kTop});
+  map.txtMp = StatRow(info, Stat::mana, {2, -428, 420, 60, kTop});
   Text(info, "Rewards", kHeading.Sized(38), {.y = 204, .anchor = kBottom});
   map.rewardList = RewardRow(info, {.y = 102, .anchor = kBottom}, 3, 138);
   map.iconHide = Sprite::Load("icons/mystery");

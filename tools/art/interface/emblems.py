@@ -64,6 +64,16 @@ def _victory():
     )
 
 
+def _endurance():
+    return (
+        group(wings(), 0, 6, 1.14)
+        + group(laurels(), 0, 12, 0.86)
+        + group(shield(TONES["purple"]), 0, 0, 1.1)
+        + resized(symbols.endless(), 0, -2, 1.55)
+        + group(north_star(), 0, -86, 0.7)
+    )
+
+
 def _defeat():
     ashen = Tone("#7c78b0", "#4c4884", "#34306c")
     crack = "M16,-54 L4,-34 L16,-24 L-6,34 L4,44 L0,66 L-6,46 L-16,36 L4,-22 L-6,-34 L6,-58Z"
@@ -87,6 +97,7 @@ def draw():
     write_centred("hud/ko", 800, 560, _knockout(), 2.3)
     write_centred("hud/vs", 320, 320, _versus(), 1.55)
     write_centred("hud/win_emblem", 640, 420, _victory(), 1.6)
+    write_centred("hud/endless_emblem", 640, 420, _endurance(), 1.6)
     write_centred("hud/lose_emblem", 640, 420, _defeat(), 1.6)
     write_centred("hud/laurels", 480, 400, group(laurels(), 0, -18), 1.8)
     write_centred("ui/app_icon", 512, 512, _app_icon(), 2)

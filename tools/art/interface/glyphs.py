@@ -103,10 +103,10 @@ def leave():
 
 
 def video():
-    figure = Figure().flat(rect(-27, -21, 54, 42, 7), downward(-21, 21, *TONES["purple"][:2]))
+    figure = Figure().flat(rect(-27, -21, 54, 42, 7), downward(-21, 21, WHITE, "#dcd4fc"))
     for x in range(-21, 20, 9):
-        figure.paint(rect(x, -17.5, 5.5, 4, 1) + rect(x, 13.5, 5.5, 4, 1), WHITE)
-    return figure.flat("M-7,-10 L11,0 L-7,10Z", WHITE).done()
+        figure.paint(rect(x, -17.5, 5.5, 4, 1) + rect(x, 13.5, 5.5, 4, 1), TONES["purple"].lip)
+    return figure.paint("M-7,-10.5 L12,0 L-7,10.5Z", TONES["purple"].bottom).done()
 
 
 def no_ads():

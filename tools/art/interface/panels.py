@@ -80,7 +80,7 @@ def _inset():
 def _glass():
     shape = rect(6, 6, 188, 188, 32)
     return (
-        path(shape, downward(6, 194, (0, "#2c2c8c", 0.84), (1, "#17124c", 0.9)))
+        path(shape, downward(6, 194, (0, "#2e2e8c", 0.95), (1, "#1a1452", 0.97)))
         + line(shape, INK, 9)
         + line(shape, downward(6, 194, "#c4dcff", "#7f8ae0", "#5a5cc0"), 3.5)
         + line(rect(13, 13, 174, 174, 25), WHITE, 2, 0.1)
@@ -104,7 +104,8 @@ def draw():
         ("ribbon_gold", "gold"),
         ("ribbon_purple", "purple"),
     ):
-        write_sprite(f"ui/{name}", 880, 170, group(ribbon(672, 116, TONES[tone]), 440, 72), slice=(170, 0, 170, 0))
+        # The whole arch lies in the stretched middle, so that it is one curve at any width.
+        write_sprite(f"ui/{name}", 880, 170, group(ribbon(672, 116, TONES[tone]), 440, 72), slice=(108, 0, 108, 0))
     for name, colours in CARDS.items():
         write_sprite(f"ui/card_{name}", 240, 240, _card(*colours), slice=(34, 34, 34, 38))
     write_sprite("ui/card_header", 240, 61, _card_header(), slice=(34, 32, 34, 8))
