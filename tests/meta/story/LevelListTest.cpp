@@ -1,5 +1,6 @@
 #include "core/progress/DataManager.h"
 #include "core/tutorial/TutManager.h"
+#include "engine/ui/Input.h"
 #include "support/MetaTest.h"
 
 namespace astrion {
@@ -60,6 +61,16 @@ TEST_F(LevelList, OnlyAVideoWatchedOutPowersUpTheBattle) {
   EXPECT_EQ(Controller::instance->modeStateSelected, ModeState::normal);
   EXPECT_EQ(Controller::instance->gameBuff.powerBuff, 0.2f);
   EXPECT_EQ(Saved().DailyCount(DailyQuestId::watchVideo), 1);
+}
+
+TEST_F(LevelList, TheMouseWheelScrollsItBothWays) {
+  Open(Settled().EasyLevel(25));
+  for (const auto& [notches, inView] : {std::pair{100.f, 1}, std::pair{-300.f, 60}}) {
+    ASSERT_FALSE(HasControl(Level(inView)));
+    Input::Wheel(settings.size / 2.f, notches);
+    Settle();
+    EXPECT_TRUE(HasControl(Level(inView))) << notches;
+  }
 }
 
 TEST_F(LevelList, ALevelIsFoughtInItsOwnChaptersArena) {
