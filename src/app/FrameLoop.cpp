@@ -43,7 +43,7 @@ void RunFrameLoop(Engine& engine, Window& window) {
     last = now;
     for (int i = 0; i < due && !engine.IsQuitRequested(); ++i) engine.Step();
 
-    if (due > 0 && !window.IsMinimised()) {
+    if (due > 0 && !engine.IsSceneNew() && !window.IsMinimised()) {
       window.Draw();
       window.Present();
     }

@@ -59,7 +59,8 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
-  if (!Run().windowFocused) return;
+  sceneIsNew = false;
+  if (!Run().windowFocused) return Input::CancelAll();
   AnnounceFocus();
   Canvas::FitAll();
   if (Run().overlay) return StepHeld();
@@ -77,7 +78,8 @@ void Engine::Step() {
   Box::ReportContacts();
   Jobs::RunEndOfFrame();
   world.RunDestruction();
-  if (Scenes::ApplyChange()) {
+  sceneIsNew = Scenes::ApplyChange();
+  if (sceneIsNew) {
     Stage::ForgetSmallPictures();
     Stage::WarmUp(Scenes::Root());
   }
@@ -112,6 +114,8 @@ void Engine::Quit() {
 
 void Application::Quit() { Run().quitRequested = true; }
 bool Application::HasFocus() { return Run().windowFocused && !Run().overlay; }
+bool Application::IsHeld() { return !Run().toldFocused; }
+
 void Application::HoldFor(Node& overlay) { Run().overlay = overlay; }
 void Application::Resume() { Run().overlay = nullptr; }
 const std::string& Application::DataFolder() { return Run().dataFolder; }

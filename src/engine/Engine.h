@@ -27,6 +27,8 @@ class Engine {
 
   // One frame of a sixtieth of a second. Nothing moves while the window lacks the focus.
   void Step();
+  // The last step ended in a scene whose start hooks have yet to run, which is not fit to be seen.
+  bool IsSceneNew() const { return sceneIsNew; }
 
   void SetWindowFocus(bool focused);
   bool HasWindowFocus() const;
@@ -36,6 +38,8 @@ class Engine {
 
  private:
   void StepHeld();
+
+  bool sceneIsNew = false;
 };
 
 }  // namespace astrion

@@ -61,6 +61,20 @@ TEST_F(Interface, TwoFingersNeverBuyTwice) {
   EXPECT_EQ(till.bought, "1");
 }
 
+TEST_F(Interface, NothingPressedBeforeOrDuringALossOfFocusClicksAfterIt) {
+  const Button &left = NewButton(canvas, 1, {-300, 0}), &right = NewButton(canvas, 2, {300, 0});
+  Input::PointerDown(1, On(left));
+  Frames(1);
+  engine.SetWindowFocus(false);
+  Tap(On(right));
+  engine.SetWindowFocus(true);
+  Input::PointerUp(1, On(left));
+  Frames(1);
+  EXPECT_EQ(till.bought, "");
+  Tap(On(right));
+  EXPECT_EQ(till.bought, "2");
+}
+
 TEST_F(Interface, AVeilStopsFingersAndKeysUntilTheButtonIsLiftedAboveIt) {
   Button& button = NewButton(canvas, 1, {}, {20, 20});
   button.key = 'J';

@@ -27,7 +27,7 @@ export SDL_AUDIODRIVER=dummy
 
 refuses --no-such-flag "$game" --no-such-flag
 refuses 12by7 "$game" --size 12by7
-refuses display env -u DISPLAY "$game" --save-dir unseen
+refuses display env -u DISPLAY -u SDL_AUDIODRIVER "$game" --save-dir unseen
 mkdir bare && cp "$game" bare/
 refuses missing bare/astrion --save-dir unseen
 

@@ -1,5 +1,8 @@
 #include "engine/audio/Mixer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "engine/audio/AudioSource.h"
@@ -17,11 +20,31 @@ int Level(const AudioSource& source) {
   return static_cast<int>(source.Volume() * kHeadroom * MIX_MAX_VOLUME);
 }
 
+// A sound driver that finds no card says so at length, although a silent game is no trouble.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+
+ private:
+  int saved = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 Mixer& Mixer::Get() { return PerRun<Mixer>(); }
 
 void Mixer::Open() {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (open) {

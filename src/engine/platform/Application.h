@@ -19,6 +19,8 @@ bool HasFocus();
 // hooks and per-frame steps below `overlay` run: no routines, no tweens.
 void HoldFor(Node& overlay);
 void Resume();
+// Whether the game stands still by now: the frame that asked for a hold is played out first.
+bool IsHeld();
 
 // Where the player's files live. Empty when the run keeps nothing on disk.
 const std::string& DataFolder();

@@ -69,7 +69,7 @@ Prefs::Values SaveFile::Load() {
   std::error_code error;
   // An emptied file would pass for a new database, and the good copy would be overwritten with nothing.
   const bool emptied = fs::file_size(path, error) == 0 && fs::exists(copyPath, error);
-  auto values = emptied ? std::nullopt : TryToRead();
+  auto values = emptied || fs::is_directory(path, error) ? std::nullopt : TryToRead();
   if (!values) {
     SetAside();
     fs::copy_file(copyPath, path, error);

@@ -175,7 +175,7 @@ void KeyUp(char key) {
 void SetStick(Vec2 direction) { Get().stick = direction; }
 
 void CancelAll() {
-  Queue([] { Get().ReleaseAll(); });
+  Get().queue = {[] { Get().ReleaseAll(); }};
 }
 
 bool TouchSeen() { return Get().touchSeen; }

@@ -18,7 +18,7 @@ void KeyUp(char key);
 // Holds the stick in a direction, y up; zero lets go.
 void SetStick(Vec2 direction);
 
-// Lifts every finger, without a click.
+// Lifts every finger, without a click, and forgets what has not been acted on yet.
 void CancelAll();
 
 // Whether a real touch screen has been used in this run.
