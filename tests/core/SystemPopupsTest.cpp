@@ -6,6 +6,7 @@
 #include "core/popups/PopupSetting.h"
 #include "core/popups/SystemPopups.h"
 #include "core/progress/DataManager.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Input.h"
 #include "support/GameTest.h"
 #include "support/Save.h"
@@ -89,16 +90,17 @@ TEST_F(SystemPopups, ANoticeIsDroppedWhileAnotherShows) {
   EXPECT_TRUE(Look().HasText("Not enough Purify"));
 }
 
-TEST_F(SystemPopups, TheQuitQuestionBringsTheBannerAndTakesItAway) {
+TEST_F(SystemPopups, EscapeOnTheMenuAsksToQuitOverTheBanner) {
   Start(Player());
-  PopupExit::Show();
+  Input::KeyDown(kEscapeKey);
+  Input::KeyUp(kEscapeKey);
   Step(0.5);
   EXPECT_TRUE(Look().HasText("AD"));
   Tap("PopupExit.BtnCancelClick");
   EXPECT_FALSE(Look().HasText("AD"));
 
   Start(Player().Set("key_buy_iap", 1));
-  PopupExit::Show();
+  Tap("UIMainMenu.ButtonExit");
   Tap("PopupExit.BtnOkClick");
   EXPECT_TRUE(TakeEvents("ad").empty());
   EXPECT_TRUE(driver->IsQuitRequested());

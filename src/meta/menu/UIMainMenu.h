@@ -26,6 +26,7 @@ class UIMainMenu : public BaseScreen {
   void ButtonShop_Gem();
   void ButtonSetting();
   void ButtonRating();
+  void ButtonExit();
   void BtnOnlineRewardClick();
 
   void ButtonAstrionPass();

@@ -3,6 +3,7 @@
 #include "core/glue/AnalyticManager.h"
 #include "core/popups/PopupRating.h"
 #include "core/popups/PopupSetting.h"
+#include "core/popups/SystemPopups.h"
 #include "core/progress/DataManager.h"
 #include "core/tutorial/TutManager.h"
 #include "core/ui/ScreenManager.h"
@@ -84,6 +85,8 @@ void UIMainMenu::ButtonShop_Gem() { OpenShop(ShopIAPState::gem); }
 void UIMainMenu::ButtonSetting() { PopupSetting::Show(); }
 
 void UIMainMenu::ButtonRating() { PopupRating::Show(PopupRating::GoToStore("open", 3)); }
+
+void UIMainMenu::ButtonExit() { PopupExit::Show(); }
 
 void UIMainMenu::ButtonAstrionPass() {
   if (DataManager::instance->CheckShowPopupAstrionPassActive()) return PopupAstrionPassActive::Show();
