@@ -69,6 +69,14 @@ TEST_F(Clocks, TimeWithoutTheFocusCountsOnceAndNotDuringAVideo) {
   }
 }
 
+TEST_F(Clocks, TimeWithoutTheFocusCountsEvenIfTheGameIsQuitBeforeItComesBack) {
+  Start(Save().OnlineSeconds(100));
+  engine->SetWindowFocus(false);
+  clock.now = clock.now.AddSeconds(500);
+  Restart(30);
+  EXPECT_EQ(Progress().timeReward.time(), 630);
+}
+
 TEST_F(Clocks, AClaimIsNotPaidAgainAfterACrash) {
   Start();
   Restart(7200);

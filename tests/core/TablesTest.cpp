@@ -9,6 +9,7 @@
 #include "core/tables/Roster.h"
 #include "engine/base/Fault.h"
 #include "engine/platform/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "support/TempFolder.h"
 
 namespace astrion {
@@ -53,6 +54,7 @@ TEST_F(TableReader, ABadCellIsNamedByFileRowAndColumn) {
       {"0,Pig,99999999999", 3},
       {"0,Pig,20,0", 4},
       {"0,Pig,20,150", 5},
+      {"0,Pig,20,150,50,104", 6},
       {"0,Pig,20,150,50,9,1_2", 7},
       {"0,Pig,20,150,50,9,1_2_3_4_5_nan", 7},
   };
@@ -61,6 +63,15 @@ TEST_F(TableReader, ABadCellIsNamedByFileRowAndColumn) {
     EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<Fault>(testing::StartsWith(
                                          "enemies.csv, row 2, column " + std::to_string(column))));
   }
+}
+
+TEST_F(TableReader, ATableThatStopsShortStopsTheStart) {
+  std::filesystem::create_directory(home.path + "/assets");
+  std::filesystem::copy(Assets::PathOf("tables"), home.path + "/assets/tables");
+  home.Write("assets/tables/story.csv", "head\n0,1\n");
+  Assets::SetHome(home.path);
+  EXPECT_THAT([] { Scenes::Root().AddChild().Add<DataManager>(); },
+              testing::ThrowsMessage<Fault>(testing::StartsWith("tables/story.csv")));
 }
 
 struct Tables : ProgressTest {

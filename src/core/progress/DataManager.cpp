@@ -7,6 +7,9 @@
 #include "core/progress/Reminders.h"
 #include "core/rules/Calculator.h"
 #include "core/tables/CSVReader.h"
+#include "core/tables/Chapters.h"
+#include "core/tables/Roster.h"
+#include "engine/base/Fault.h"
 #include "engine/time/DateTime.h"
 
 namespace astrion {
@@ -20,6 +23,11 @@ template <class Record>
 void Load(Record& record, Record fresh = {}, const std::function<bool()>& mend = {}) {
   record = std::move(fresh);
   RecordStore::Load(&record, mend);
+}
+
+// The game looks rows up by id without asking, so a table that stops short is refused at the start.
+void RequireRows(const std::string& file, const auto& rows, int needed) {
+  if (std::ssize(rows) < needed) throw Fault(file + " needs " + std::to_string(needed) + " rows");
 }
 
 // Remembers whether any value had to be put right.
@@ -44,6 +52,10 @@ void DataManager::LoadData() {
   enemyData = tables.Load_EnemyData_CSV();
   storyModeData = tables.Load_StoryMode_CSV();
   productData = tables.Load_Product_CSV();
+  RequireRows(tables.csvHero, heroData.lstHero, Roster::heroes.size());
+  RequireRows(tables.csvEnemy, enemyData.lstEnemy, Roster::enemies.size());
+  RequireRows(tables.csvStoryMode, storyModeData.lstLevel, Chapters::lastLevel + 1);
+  RequireRows(tables.csvProduct, productData.lstProduct, ProductId::OfEnemy(Roster::enemies.size()));
 
   const DateTime now = DateTime::Now();
   GetTutData();

@@ -6,6 +6,7 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/RecordStore.h"
 #include "core/rules/Saturate.h"
+#include "engine/platform/Application.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/DateTime.h"
 
@@ -31,8 +32,9 @@ void DataManager::OnFocus(bool hasFocus) {
   }
 }
 
+// Without the focus the clock stands still, and what was stored on losing it still tells the true time.
 void DataManager::OnQuit() {
-  if (timeReward.IsRunning()) StoreTimeReward();
+  if (Application::HasFocus() && timeReward.IsRunning()) StoreTimeReward();
 }
 
 void DataManager::ResetTimeReward() {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/Reward.h"
 #include "core/tables/Roster.h"
 #include "engine/base/Fault.h"
 #include "engine/platform/Assets.h"
@@ -103,7 +104,7 @@ void ReadNameAndStats(Fighter_Base& fighter, Cells& cells) {
 }
 
 void ReadProductAndSkills(Fighter_Base& fighter, Cells& cells) {
-  fighter.idProduct = cells.Number(0);
+  fighter.idProduct = cells.Number(0, ProductId::OfEnemy(Roster::enemies.size() - 1));
   fighter.lstTimeCoolDownSkill = cells.List<float>(kCoolDowns, kCoolDowns);
   fighter.lstNumberAtkOfSkill = cells.List<int>(kSkills, kSkills);
 }
