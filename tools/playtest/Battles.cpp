@@ -13,6 +13,7 @@
 #include "core/progress/DataManager.h"
 #include "core/tables/Chapters.h"
 #include "core/tables/Roster.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "playtest/Driver.h"
 #include "playtest/Words.h"
@@ -93,6 +94,8 @@ void Tower(Driver& driver) {
 void Endless(Driver& driver) { Load(driver, SceneState::endlessMode); }
 
 void Enter(Driver& driver, Words& words) {
+  if (!Application::HasFocus()) driver.Frame();  // an ad may be about to close
+  if (!Application::HasFocus()) throw Refusal("the game is held");
   if (words.Skip("tower")) return Tower(driver);
   if (words.Skip("endless")) return Endless(driver);
   words.Choice({"story"});

@@ -14,7 +14,6 @@ void Controller::Awake() { BecomePersistentInstance(*this); }
 
 void Controller::Start() {
   countWin = Prefs::GetInt(KeyDatas::key_countWin);
-  modeStateSelected = ModeState::easy;
   StartServices();
 }
 

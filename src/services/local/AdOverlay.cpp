@@ -12,6 +12,7 @@ namespace astrion {
 
 // Counts frames, since the game's own time stands still while it is held.
 void AdOverlay::Update() {
+  if (!Application::IsHeld()) return;
   const float watched = std::min(static_cast<float>(++framesWatched) / Time::kStepsPerSecond, length);
   if (imgProgress) ShowProgress(watched);
   if (watched < length) return;
