@@ -13,7 +13,7 @@ class Links : public Object {
 
   virtual void Open(const std::string& url) = 0;
 
-  std::string storePrefix;  // the package identifier goes after it
+  std::string storeLinkPrefix;  // the package identifier goes after it
   std::string fanpage, group;
 };
 

@@ -1,5 +1,6 @@
 #include "support/Save.h"
 
+#include "core/glue/Config.h"
 #include "core/tables/CSVReader.h"
 #include "engine/base/Fault.h"
 
@@ -26,7 +27,7 @@ Save& Save::Set(const std::string& key, Prefs::Value value) {
   return *this;
 }
 
-Save& Save::PastTutorial() { return Tutorial(TutState::outTut).Set(KeyDatas::KEY_TUT_FIRST, 1); }
+Save& Save::PastTutorial() { return Tutorial(TutState::outTut).Set(Config::TUT_FIRST, 1); }
 Save& Save::Tutorial(TutState stage, int step) { return With(TutData{step, stage, stage}); }
 Save& Save::GiftClaimedToday() {
   return With(NextDay{Now().Ticks()}).With(DailyGift_Json{.isReceived = true});

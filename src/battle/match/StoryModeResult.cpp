@@ -15,7 +15,7 @@ namespace {
 // Any win while the easy frontier stands at one of these levels brings its hero.
 constexpr std::pair<int, int> kHeroAtFrontier[] = {{2, 19}, {8, 4}, {20, 7}};
 
-int EasyFrontier() { return DataManager::instance->gameData.levelMode.levelGames[ModeState::easy]; }
+int EasyFrontier() { return DataManager::instance->Frontier(ModeState::easy); }
 
 void GoHome() {
   GoToMainMenu();

@@ -80,8 +80,7 @@ void StoryModeTut::State_Win() {
   Controller::instance->stateGamePlay = STATE_GAMEPLAY::WIN;
   PopupWin::Show(true, GetStar(), {}, {this, GoToMainMenu}, {this, GoOnToStory}, {});
   AskForRatingIfDue(kFirstRatingLevel);
-  AnalyticManager::LogEventUser("user_level",
-                                DataManager::instance->gameData.levelMode.levelGames[ModeState::easy]);
+  AnalyticManager::LogEventUser("user_level", DataManager::instance->Frontier(ModeState::easy));
 }
 
 }  // namespace astrion

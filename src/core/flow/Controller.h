@@ -85,6 +85,7 @@ class Controller : public Component {
   // The start of the mobile services, each step from the answer to the one before.
   void StartServices();
   void InitializeServices();
+  void FetchDataAsync();
   void FetchComplete(FetchStatus status);
   void ApplyRemoteValues();
 

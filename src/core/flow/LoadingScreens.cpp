@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
+#include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
 #include "engine/base/Random.h"
 #include "engine/store/Prefs.h"
@@ -24,7 +25,7 @@ constexpr const char* kTips[] = {
 
 bool IsFreshPlayer() {
   const DataManager& data = *DataManager::instance;
-  return Prefs::GetInt("tut_first") == 0 && data.gameData.levelMode.levelGames[0] == 1 &&
+  return Prefs::GetInt(Config::TUT_FIRST) == 0 && data.Frontier(ModeState::easy) == 1 &&
          data.gameData.gold == 0 && data.tutData.curState == TutState::tut_3_GamePlay;
 }
 

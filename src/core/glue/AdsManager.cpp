@@ -21,7 +21,7 @@ constexpr int kLastLevelWithLargeBonus = 14;
 constexpr float kBackupPatience = 15;
 
 bool HasBoughtPack() { return Prefs::GetInt(KeyDatas::KEY_BUY_IAP) == 1; }
-int EasyFrontier() { return DataManager::instance->gameData.levelMode.levelGames[ModeState::easy]; }
+int EasyFrontier() { return DataManager::instance->Frontier(ModeState::easy); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ bool IsSilent() {
 void AnalyticManager::Log(const std::string& key, const Parameter& prs) {
   if (IsSilent()) return;
   const ModeState difficulty = Controller::instance->modeStateSelected;
-  const int level = DataManager::instance->gameData.levelMode.levelGames[difficulty];
+  const int level = DataManager::instance->Frontier(difficulty);
   const int star = static_cast<int>(difficulty) + 1;
   Analytics::instance->LogEvent(key, {{"level", level}, {"star", star}, {prs.name, prs.value}});
   Social::instance->LogAppEvent(key, 1);

@@ -33,6 +33,9 @@ inline constexpr char OPEN_ADS[] = "open_ads";
 inline constexpr char GOLD_GEM_IN_OUT[] = "gold_gem_in_out";
 inline constexpr char EVENT_RATE[] = "event_rate";
 
+// Not an event: the key of the flag that the tutorial fight has been had.
+inline constexpr char TUT_FIRST[] = "tut_first";
+
 inline constexpr char txtCancelRate[] = "Please rate app 5 star will earn gem. Thank you!!!";
 inline constexpr char txtGiftRate[] = "+50 gem for 5 star rating!";
 

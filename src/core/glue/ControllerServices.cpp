@@ -35,11 +35,11 @@ void NoteFirstStart() {
 void Controller::StartServices() {
   if (!RemoteConfig::instance) return;
   Messaging::instance->Connect();
-  RemoteConfig::instance->CheckDependencies({this, [this](DependencyStatus status) {
-                                               dependencyStatus = status;
-                                               if (status == DependencyStatus::available)
-                                                 InitializeServices();
-                                             }});
+  const auto checked = [this](DependencyStatus status) {
+    dependencyStatus = status;
+    if (status == DependencyStatus::available) InitializeServices();
+  };
+  RemoteConfig::instance->CheckDependencies({this, checked});
 }
 
 void Controller::InitializeServices() {
@@ -48,6 +48,10 @@ void Controller::InitializeServices() {
   for (const auto& [key, field] : kRemoteNumbers) defaults[key] = this->*field;
   RemoteConfig::instance->SetDefaults(std::move(defaults));
   NoteFirstStart();
+  FetchDataAsync();
+}
+
+void Controller::FetchDataAsync() {
   RemoteConfig::instance->Fetch({this, [this](FetchStatus status) { FetchComplete(status); }});
 }
 
@@ -72,6 +76,6 @@ void Controller::ApplyRemoteValues() {
   for (const auto& [key, field] : kRemoteNumbers) this->*field = Truncate(remote.Number(key));
 }
 
-void Controller::OpenRating() { Links::instance->Open(Links::instance->storePrefix + kPackageId); }
+void Controller::OpenRating() { Links::instance->Open(Links::instance->storeLinkPrefix + kPackageId); }
 
 }  // namespace astrion

@@ -17,8 +17,7 @@ constexpr int kGiftGems = 50;
 bool CheckLocation() {
   const Controller& game = *Controller::instance;
   const int draw = Random::Range(0, 100);
-  return DataManager::instance->gameData.levelMode.levelGames[ModeState::easy] > game.LevelShowRate &&
-         draw < game.PercentShowRate;
+  return DataManager::instance->Frontier(ModeState::easy) > game.LevelShowRate && draw < game.PercentShowRate;
 }
 
 }  // namespace

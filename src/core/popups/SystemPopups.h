@@ -15,6 +15,9 @@ class PopupNotification : public Popup<PopupNotification> {
   static void Show(std::string txt);
 
   Ref<Label> txtContent;
+
+ private:
+  static void DelayClose() { Dissmiss(); }
 };
 
 // Announces a gift, which the callback grants.

@@ -40,6 +40,5 @@ inline constexpr char KEY_REMOVE_ADS[] = "buy_remove_ads";
 inline constexpr char KEY_UNLOCK_ALL_HERO[] = "buy_all_hero";
 inline constexpr char KEY_FIRST_OPEN_APP[] = "first_openApp";
 inline constexpr char KEY_IS_RATING[] = "isRating";
-inline constexpr char KEY_TUT_FIRST[] = "tut_first";
 
 }  // namespace astrion::KeyDatas

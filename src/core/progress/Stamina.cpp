@@ -1,11 +1,10 @@
 #include "core/progress/Stamina.h"
 
-#include <fmt/core.h>
-
 #include "core/flow/Controller.h"
 #include "core/progress/DataManager.h"
 #include "core/rules/Calculator.h"
 #include "core/rules/Saturate.h"
+#include "core/ui/Utilss.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 
@@ -30,9 +29,7 @@ void Stamina::Init() {
 
 void Stamina::OnDisable() { CheckDelayTime.Stop(); }
 
-std::string Stamina::secondsToString(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-}
+std::string Stamina::secondsToString(int seconds) { return Utilss::ConvertIntToTime(seconds); }
 
 void Stamina::GetTime() {
   if (!node.IsActiveInScene()) return;

@@ -41,7 +41,7 @@ std::vector<Reward> ReturnRewardInGamePlay(ModeState modeState, int level, bool 
   const int gold = PlusShare(45 + 5 * level, Data::modeDatas[modeState].goldPercent) / (isReplay ? 2 : 1);
 
   std::vector<Reward> rewards{{ProductId::gold, gold}};
-  if (!isReplay && level >= progress.gameData.levelMode.levelGames[modeState]) {
+  if (!isReplay && level >= progress.Frontier(modeState)) {
     rewards.push_back({ProductId::gem, kFirstWinGems});
   }
   if (isWin) CountStoryWin(modeState, gold);

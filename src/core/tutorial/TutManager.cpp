@@ -1,5 +1,6 @@
 #include "core/tutorial/TutManager.h"
 
+#include "core/glue/Config.h"
 #include "core/popups/PopupRating.h"
 #include "core/progress/DataManager.h"
 #include "core/tutorial/TutPanels.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kPauseBeforeStep = 0.2f;
 
 DataManager& Progress() { return *DataManager::instance; }
+void NextSaveStateTut(TutState stage) { Progress().ChangeSaveTutState(stage); }
+void NextCurStateTut() { Progress().ChangeCurTutState(); }
 
 void ShowMainMenu() {
   if (ScreenManager::instance) ScreenManager::instance->ShowScreen(StrScreen::uiMainMenu);
@@ -58,7 +61,7 @@ void TutManager::Act(const TutStep& step, Node* obj, bool showHand) {
     case openMenu: return ShowMainMenu();
     case presentAfterFirstFight:
       _BGBlackTut->SetActive(true);
-      Prefs::SetInt(KeyDatas::KEY_TUT_FIRST, 1);
+      Prefs::SetInt(Config::TUT_FIRST, 1);
       [[fallthrough]];
     case present:
     case presentAndTap: return Present(step, obj, showHand);
@@ -69,26 +72,26 @@ void TutManager::Act(const TutStep& step, Node* obj, bool showHand) {
 
 void TutManager::MoveOn(const TutStep& step) {
   using enum TutStep::Then;
-  if (step.save) Progress().ChangeSaveTutState(*step.save);
+  if (step.save) NextSaveStateTut(*step.save);
   if (step.then == stay) return;
-  Progress().ChangeCurTutState();
+  NextCurStateTut();
   if (step.then == switchStage) return;
   UpdateTut();
   if (step.then != finish) return;
   Progress().ChangeCurTutState(TutState::outTut);
-  Progress().ChangeSaveTutState(TutState::outTut);
+  NextSaveStateTut(TutState::outTut);
   HideAllTut();
 }
 
 void TutManager::Present(const TutStep& step, Node* obj, bool showHand) {
   const bool waitsForTap = step.act == TutStep::Act::presentAndTap;
-  spotlight->Release();
+  spotlight->RemoveCanvas();
   _BGBlackTut->SetMinAlphaColorAndHideContent();
   waitsForTap ? _BGButtonTut->DisableButton() : _BGButtonTut->Hide();
 
   const Action shown{this, [this, waitsForTap, object = Ref<Node>(obj), showHand] {
                        if (waitsForTap) _BGButtonTut->EnableButton();
-                       spotlight->Lift(object, showHand);
+                       spotlight->AddCanvas(object, showHand);
                      }};
   presenting.Stop();
   presenting = StartRoutine(this, ShowPanelBlack(shown, step.hint));
@@ -101,23 +104,23 @@ Routine TutManager::ShowPanelBlack(Action shown, const char* hint) {
 
 void TutManager::AskForRating() {
   HideAllTut();
-  PopupRating::Show(PopupRating::GoToStore("tutorial", 3), {this, [this] {
-                                                              if (CheckIsTut(TutState::tut_2_Campain))
-                                                                UpdateTut(FindCampaignButton(), true);
-                                                            }});
+  const auto goOn = [this] {
+    if (CheckIsTut(TutState::tut_2_Campain)) UpdateTut(FindCampaignButton(), true);
+  };
+  PopupRating::Show(PopupRating::GoToStore("tutorial", 3), {this, goOn});
 }
 
 void TutManager::SkipTut() {
   HideAllTut();
-  Progress().ChangeSaveTutState(TutState::tut_4_UpgradeHero);
-  Progress().ChangeCurTutState();
+  NextSaveStateTut(TutState::tut_4_UpgradeHero);
+  NextCurStateTut();
 }
 
 void TutManager::HideAllTut() {
   presenting.Stop();  // or a step still on its way in would bring the panel back
   _BGBlackTut->SetActive(false);
   _BGButtonTut->Hide();
-  spotlight->Release();
+  spotlight->RemoveCanvas();
 }
 
 void TutManager::ButtonTapToContinue() { actTutState.Emit(Progress().tutData.curState); }

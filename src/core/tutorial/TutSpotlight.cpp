@@ -17,8 +17,8 @@ constexpr float kHaloSpread = 260;
 
 }  // namespace
 
-void TutSpotlight::Lift(Node* object, bool showHand) {
-  Release();
+void TutSpotlight::AddCanvas(Node* object, bool showHand) {
+  RemoveCanvas();
   hintBox->position = {};
   if (!object) return;
   target = object;
@@ -27,7 +27,7 @@ void TutSpotlight::Lift(Node* object, bool showHand) {
   LateUpdate();
 }
 
-void TutSpotlight::Release() {
+void TutSpotlight::RemoveCanvas() {
   if (lift) {
     lift->SetEnabled(false);  // it goes only at the end of the frame
     lift->Destroy();

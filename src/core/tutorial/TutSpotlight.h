@@ -10,8 +10,8 @@ namespace astrion {
 class TutSpotlight : public Component {
  public:
   // Null lifts nothing, and leaves the hint box in the middle.
-  void Lift(Node* object, bool showHand);
-  void Release();
+  void AddCanvas(Node* object, bool showHand);
+  void RemoveCanvas();
 
   void LateUpdate() override;
 

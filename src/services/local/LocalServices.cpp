@@ -114,7 +114,7 @@ void UseLocalServices(Browser browser) {
 
   auto& links = PerRun<LocalLinks>();
   links.browser = std::move(browser);
-  links.storePrefix = file.Link("store");
+  links.storeLinkPrefix = file.Link("store");
   links.fanpage = file.Link("fanpage");
   links.group = file.Link("group");
 
