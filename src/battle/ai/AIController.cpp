@@ -21,8 +21,10 @@ void AIController::Init(HeroControl* hero) {
 
 void AIController::AI_Update() {
   if (_Hero->_Game->gameState != StoryModeState::playing || _Hero->isDead || _Hero->target->isDead) return;
-  if (!ai_acceptAction || !IsEnabled()) return;
+  if (ai_acceptAction && IsEnabled()) AI_CoolDownTime();
+}
 
+void AIController::AI_CoolDownTime() {
   if (ai_action) {
     AI_Attack();
   } else if (ai_CurTime > 0) {
@@ -59,8 +61,7 @@ void AIController::AI_Attack() {
 }
 
 void AIController::StepAttack() {
-  const bool isMet = _Hero->target->heroState == HeroState::moveForward;
-  if (_Hero->DistanceToEnemy() <= (isMet ? ai_minDistanceAtkFar : ai_minDistanceAtkNear)) isAttacked = true;
+  if (AI_CheckDistanceAtk()) isAttacked = true;
 
   if (isAttacked) {
     _Hero->Attack();
@@ -70,6 +71,11 @@ void AIController::StepAttack() {
     _Hero->HeroMove(Normalized(_Hero->DirFromPlayerToEnemy()));
     AI_CoolDownTimeFollowEnemy();
   }
+}
+
+bool AIController::AI_CheckDistanceAtk() const {
+  const bool isMet = _Hero->target->heroState == HeroState::moveForward;
+  return _Hero->DistanceToEnemy() <= (isMet ? ai_minDistanceAtkFar : ai_minDistanceAtkNear);
 }
 
 // Only from where a dash ends just in front of the target.
@@ -91,9 +97,12 @@ void AIController::AI_CoolDownTimeFollowEnemy() {
 
 void AIController::StepPower() {
   _Hero->Skill_1_PowerUpdating();
-  const bool isNear = _Hero->DistanceToEnemy() <= 7;
-  const bool isFar = _Hero->DistanceToEnemy_X() >= 32 || _Hero->DistanceToEnemy_Y() >= 17;
-  if (isNear || isFar) AI_ResetAction_Select_Attack();
+  if (AI_CheckNearOrFarDistanceEnemyWhenPowering()) AI_ResetAction_Select_Attack();
+}
+
+bool AIController::AI_CheckNearOrFarDistanceEnemyWhenPowering() const {
+  return _Hero->DistanceToEnemy() <= 7 || _Hero->DistanceToEnemy_X() >= 32 ||
+         _Hero->DistanceToEnemy_Y() >= 17;
 }
 
 // The fighter calls the reset when the skill is over. One that was thrown out of its skill comes back here,
@@ -105,15 +114,18 @@ void AIController::StepSkill(ManaOfSkill cost, void (HeroControl::*command)()) {
 
 void AIController::StepDefence() {
   _Hero->Skill_6_DefenceUpdating();
-  if (!isDefenceSkill && !IsTargetInCombo()) {
-    AI_ResetAction_NotCoolDown();
-  } else if (ai_curTimeDefence < 0) {
-    AI_ResetAction_Select_Attack();
-  } else {
-    ai_curTimeDefence -= Time::Delta();
-    return;
-  }
+  if (!AI_CheckStopDefence()) return AI_CoolDownTimeDefence();
+  AI_ResetAction_NotCoolDown();
   _Hero->_CoolDown->UpdateUI_StartCoolDown(CoolDownState::skill_6_Defence);
+}
+
+void AIController::AI_CoolDownTimeDefence() {
+  if (ai_curTimeDefence >= 0) {
+    ai_curTimeDefence -= Time::Delta();
+  } else {
+    _Hero->_CoolDown->UpdateUI_StartCoolDown(CoolDownState::skill_6_Defence);
+    AI_ResetAction_Select_Attack();
+  }
 }
 
 void AIController::StepRetreat() {

@@ -44,13 +44,18 @@ class AIController : public Component {
 
   void AI_Init();
   void Choose(AI_State state);
+  void AI_CoolDownTime();
   void AI_Attack();
   void StepAttack();
+  bool AI_CheckDistanceAtk() const;
   bool AI_Random_Action_DashWhenAttack();
   void AI_CoolDownTimeFollowEnemy();
   void StepPower();
+  bool AI_CheckNearOrFarDistanceEnemyWhenPowering() const;
   void StepSkill(ManaOfSkill cost, void (HeroControl::*command)());
   void StepDefence();
+  bool AI_CheckStopDefence() const { return !isDefenceSkill && !IsTargetInCombo(); }
+  void AI_CoolDownTimeDefence();
   void StepRetreat();
 
   void Reset(float pause);
