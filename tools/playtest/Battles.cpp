@@ -92,6 +92,7 @@ void Tower(Driver& driver) {
 }
 
 void Endless(Driver& driver) { Load(driver, SceneState::endlessMode); }
+void Tutorial(Driver& driver) { Load(driver, SceneState::tut); }
 
 void Enter(Driver& driver, Words& words) {
   if (!Application::HasFocus()) driver.Frame();  // an ad may be about to close

@@ -19,6 +19,7 @@ namespace Battles {
 void Story(Driver& driver, int level, ModeState difficulty = ModeState::easy, std::vector<int> enemies = {});
 void Tower(Driver& driver);
 void Endless(Driver& driver);
+void Tutorial(Driver& driver);
 
 // The `battle` command.
 void Enter(Driver& driver, Words& words);

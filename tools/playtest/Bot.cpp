@@ -10,8 +10,8 @@
 namespace astrion {
 namespace {
 
-// About as often as a person's thumb can act.
-constexpr int kFramesPerThought = 6;
+// About as often as a thumb can act, and as unevenly: a steady beat would favour the swings that fall on it.
+constexpr int kLeastFramesPerThought = 4, kMostFramesPerThought = 8;
 
 // A swing lunges, and an opponent who is flying in does part of the way.
 constexpr float kMeleeRange = 4, kMeetingRange = 6;
@@ -41,7 +41,7 @@ bool IsCooling(const HeroControl& me, CoolDownState slot) { return me._CoolDown-
 
 void Bot::Play() {
   if (--framesToThought > 0) return;
-  framesToThought = kFramesPerThought;
+  framesToThought = rng.Range(kLeastFramesPerThought, kMostFramesPerThought + 1);
 
   const GameManager* game = GameManager::instance;
   if (!game || game->gameState != StoryModeState::playing || Time::Scale() == 0) return LetGo();
