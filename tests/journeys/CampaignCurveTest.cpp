@@ -1,34 +1,56 @@
-#include "support/BattleTest.h"
+#include <gtest/gtest.h>
 
+#include "playtest/Trial.h"
+
+// A few cheap rows of the tables in docs/balance.md.
 namespace astrion {
 namespace {
 
-class CampaignCurve : public BattleTest {
- protected:
-  // With the first heroes of the roster, and neither items nor a revival.
-  bool BotWins(int level, int partySize, int heroLevel) {
-    settings.seed = level;
-    Save save = partySize == 1 ? Veteran().Party(0) : Veteran().Party(0, 1, 2);
-    for (int hero = 0; hero < partySize; ++hero) save.Hero(hero, heroLevel);
-    StartFight(save, level);
-    driver->SetBot(true);
-    WaitUntil([] { return Match().isGameOver || Match().gameState == StoryModeState::delayRevival; }, 400);
-    return Match().gameState == StoryModeState::delayWin;
-  }
-};
+using enum Trial::Mode;
 
-TEST_F(CampaignCurve, HeroesWhoKeepUpWithTheStoryWinMostOfEachStretch) {
+TEST(CampaignCurve, HeroesWhoKeepUpWithTheStoryWinMostOfEachStretch) {
   const struct {
-    int first, last, partySize, leastWins;
-  } stretches[] = {{1, 10, 1, 9}, {11, 20, 1, 5}, {21, 30, 1, 5}, {31, 50, 3, 10}, {51, 60, 3, 5}};
-  for (const auto& [first, last, partySize, leastWins] : stretches) {
+    int first, last, leastWins;
+  } stretches[] = {{1, 10, 9}, {11, 20, 5}, {21, 30, 5}, {31, 50, 10}, {51, 60, 5}};
+  for (const auto& [first, last, leastWins] : stretches) {
     int wins = 0;
-    for (int level = first; level <= last; ++level) wins += BotWins(level, partySize, level);
+    for (int level = first; level <= last; ++level) wins += Trial::AtPar(level).Run(1).wins;
     EXPECT_GE(wins, leastWins) << "levels " << first << " to " << last;
   }
 }
 
-TEST_F(CampaignCurve, AHeroWhoWasNeverUpgradedDoesNotGetThrough) { EXPECT_FALSE(BotWins(30, 1, 1)); }
+TEST(CampaignCurve, TheHardestLevelsCanBeWonButAreNoWalkovers) {
+  for (const int level : {20, 30, 60}) {
+    const TrialResult result = Trial::AtPar(level).Run(12);
+    EXPECT_GE(result.wins, 6) << level;
+    EXPECT_LT(result.health, 0.55) << level;
+  }
+}
+
+TEST(CampaignCurve, TheFirstLevelIsWonByFightingAndLostByWaiting) {
+  EXPECT_EQ(Trial{}.Run(5).wins, 5);
+  EXPECT_EQ(Trial{.isIdle = true}.Run(2).wins, 0);
+}
+
+TEST(CampaignCurve, AHeroWhoWasNeverUpgradedDoesNotGetThrough) {
+  EXPECT_EQ(Trial{.level = 30}.Run(3).wins, 0);
+}
+
+// Two frames more on the first swing of a set once cost its heroes half of their fights.
+TEST(CampaignCurve, NoMoveSetDecidesAFightByItself) {
+  Trial trial{.level = 8, .enemies = {4, 3, 5}, .heroLevel = 8, .hasEvenStats = true};
+  for (const int hero : {0, 1, 2, 3, 5}) {
+    trial.party = {hero};
+    EXPECT_NEAR(trial.Run(10).health, 0.68, 0.17) << hero;
+  }
+}
+
+TEST(CampaignCurve, TheTutorialFightIsShortAndAnEndlessRunIsNot) {
+  const TrialResult lesson = Trial{.mode = tutorial}.Run(3);
+  EXPECT_EQ(lesson.wins, 3);
+  EXPECT_LT(lesson.seconds, 60);
+  EXPECT_GT(Trial{.mode = endless}.Run(3).seconds, 120);
+}
 
 }  // namespace
 }  // namespace astrion

@@ -63,7 +63,7 @@ TEST_F(Team, APickedHeroGoesIntoTheChosenSlotAndTheSumsAreOfTheTable) {
   TapSlot(1);
   Pick(3);
   EXPECT_EQ(Saved().lstHerosSelected, (Party{0, 3, kLockedSlot}));
-  EXPECT_EQ(Sums(), (Names{"65", "1720", "127"}));
+  EXPECT_EQ(Sums(), (Names{"74", "2000", "143"}));
   EXPECT_EQ(LitSlots(), std::vector{1});
 
   Pick(0);
@@ -88,12 +88,12 @@ TEST_F(Team, ThePreFightPopupShowsBothSidesAfreshEachTime) {
   Start(Settled().Party(kEmptySlot, 1));
   OpenPreFight(60);
   Tap("PopupFighting.ButtonClose");
-  OpenPreFight(6);
-  EXPECT_TRUE(Shows("Level 6"));
+  OpenPreFight(8);
+  EXPECT_TRUE(Shows("Level 8"));
   const PopupFighting& popup = *PopupFighting::instance;
   EXPECT_EQ(Cells(*popup.itemAvatarFighting_Players), (Names{"ui/elip_avt", "portraits/Dasso P2", "lock"}));
   EXPECT_EQ(Cells(*popup.itemAvatarFighting_Enemies),
-            (Names{"portraits/Enemy_0_Lizard P1", "portraits/Enemy_2_Pig P2", ""}));
+            (Names{"portraits/Enemy_1_Bear P1", "portraits/Enemy_4_Wolvar P2", ""}));
 }
 
 TEST_F(Team, ThePreFightButtonsRunTheirOwnActionsAndLeaveThePopupOpen) {
