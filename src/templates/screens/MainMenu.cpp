@@ -145,7 +145,7 @@ void BuildMainMenu(Node& root, UIMainMenu& menu) {
               {-80, -72, 100, 100, kTopRight});
   RoundButton(root, "icons/rate", Tone::neutral, HANDLER(menu, ButtonRating),
               {-80, -182, 100, 100, kTopRight});
-  RoundButton(root, "icons/exit", Tone::neutral, HANDLER(menu, ButtonExit), {-80, -292, 100, 100, kTopRight})
+  RoundButton(root, "icons/exit", Tone::neutral, HANDLER(menu, ButtonExit), {-190, -182, 100, 100, kTopRight})
       .key = kEscapeKey;
 }
 
