@@ -3,6 +3,7 @@
 #include "battle/fighter/HPManager.h"
 #include "battle/fighter/HeroControl.h"
 #include "battle/match/EndlessMode.h"
+#include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/RecordJson.h"
 #include "core/tables/CSVReader.h"
@@ -30,7 +31,7 @@ Prefs::Values SaveFor(const Trial& trial) {
   }
   std::ranges::copy(trial.party, game.lstHerosSelected.begin());
   TutData tutorial{.curState = TutState::outTut, .saveState = TutState::outTut};
-  return {{GameData::key, ToJson(&game)}, {TutData::key, ToJson(&tutorial)}, {KeyDatas::KEY_TUT_FIRST, 1}};
+  return {{GameData::key, ToJson(&game)}, {TutData::key, ToJson(&tutorial)}, {Config::TUT_FIRST, 1}};
 }
 
 void Enter(Driver& driver, const Trial& trial) {
