@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/popups/SystemPopups.h"
 #include "engine/base/Fault.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "meta/challenge/PopupBuyStamina.h"
 #include "playtest/Battles.h"
 #include "playtest/Driver.h"
 #include "playtest/View.h"
@@ -95,6 +97,13 @@ void ListPlaces(Call& call) {
   }
 }
 
+// These need a rare turn of events to come up by themselves.
+void ShowPopup(Call& call) {
+  static constexpr void (*kPopups[])() = {PopupExit::Show, [] { PopupForceUpdate::Show({}); },
+                                          PopupLoadingAds::Show, [] { PopupBuyStamina::Show({}, {}); }};
+  kPopups[call.words.Choice({"exit", "update", "video", "stamina"})]();
+}
+
 void Shot(Call& call) {
   try {
     call.driver.Shot(call.words.Rest());
@@ -127,6 +136,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"monkey", PlayAtRandom},
     {"places", ListPlaces},
     {"memory", [](Call& c) { c.answer["bytes"] = c.driver.monkey.watch.heapAtRest; }},
+    {"popup", ShowPopup},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},
 };

@@ -72,7 +72,8 @@ void BuildBanner(Node& root) {
   const Tip& tip = NextTip();
   AddAdMark(strip, {80, -2, 110, 56, kLeft});
   Picture(strip, tip.picture, {190, -2, 64, 64, kLeft});
-  Label& text = Text(strip, std::string("<color=#ffc233>") + tip.title + "!</color>  " + tip.text, kCaption);
+  Label& text =
+      Text(strip, std::string("<color=#ffc233>") + tip.title + "!</color>  " + tip.text, kCaption.Left());
   text.node.Stretch(240, 16, 30, 12);
 }
 

@@ -76,12 +76,14 @@ void BuildPopupWin(Node& root, PopupWin& popup) {
   AddStars(popup);
   result::Hero(sheet, Mood::win);
 
-  popup.objWinSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -74, .h = 150});
+  popup.objWinSteak = kit::WinStreak(sheet, popup.winSteakList, {.y = -72, .h = 150});
   popup.objWinSteak->SetActive(false);
-  Node& winnings = *(popup.objReward = result::Board(sheet, -262, 214));
+  Node& winnings = *(popup.objReward = result::Board(sheet, -256, 208));
   winnings.SetActive(false);
-  result::Rewards(winnings, popup.rewardRows, 3, {.w = 172});
-  const auto offer = result::VideoOffer(sheet, "products/chest_open", "", HANDLER(popup, ButtonWatchVideo));
+  kit::Glow(winnings, Rgb(0x8a6aff), {130, 0, 640, 200});
+  kit::Text(winnings, "Rewards", kit::kHeading, {.x = -296, .w = 240});
+  result::Rewards(winnings, popup.rewardRows, 3, {.x = 130, .w = 168});
+  const auto offer = result::VideoOffer(sheet, "products/gold_6", "", HANDLER(popup, ButtonWatchVideo));
   popup.objButtonX2Reward = offer.node;
   popup.txtX2 = offer.text;
 

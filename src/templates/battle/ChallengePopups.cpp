@@ -106,7 +106,7 @@ void BuildPopupWin_Tower(Node& root, PopupWin_Tower& popup) {
   Line(board, [] { return fmt::format("Floor {} cleared", Level()); }, kit::kHeading, {216, 110, 410});
   result::Rewards(board, popup.rewardRows, 2, {216, -44, 186});
   popup.objX2Reward =
-      result::VideoOffer(sheet, "products/chest_open", strs::strDoubleReward, HANDLER(popup, ButtonX2)).node;
+      result::VideoOffer(sheet, "products/gold_6", strs::strDoubleReward, HANDLER(popup, ButtonX2)).node;
   popup.objHome = HomeButton(sheet, "Tower", "icons/tower", HANDLER(popup, ButtonHome));
 }
 
@@ -132,14 +132,14 @@ void BuildPopupGameOverEndless(Node& root, PopupGameOverEndless& popup) {
   board.SetActive(false);
   Score(board, -210, "icons/swords", [] { return fmt::format("Wave {}", Level()); });
   Score(board, 226, "icons/skull", [] { return fmt::format("Kill: {}", Kills()); });
+  kit::Glow(board, Rgb(0x8a6aff), {0, -90, 880, 220});
   kit::Text(board, "Rewards", kit::kHeading.Sized(38), {.y = 22});
   result::Rewards(board, popup.rewardRows, 5, {.y = -94, .w = 156});
   popup.objTextNotReward =
       kit::Text(board, "Defeat an opponent to earn rewards.", kit::kNote.Sized(38), {.y = -90}).node;
 
   popup.objX2Reward =
-      result::VideoOffer(sheet, "products/chest_open", strs::strDoubleReward, HANDLER(popup, ButtonX2Video))
-          .node;
+      result::VideoOffer(sheet, "products/gold_6", strs::strDoubleReward, HANDLER(popup, ButtonX2Video)).node;
   popup.objHome = HomeButton(sheet, "Home", "icons/home", HANDLER(popup, ButtonHome));
 }
 

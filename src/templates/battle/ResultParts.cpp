@@ -60,7 +60,8 @@ Node& Title(Node& sheet, std::string text, Mood mood, std::string_view emblem) {
   if (isWin) kit::Rays(title, kit::kGold.WithAlpha(0.45f), {0, 20, 1000, 1000}).additive = true;
   if (emblem.empty()) emblem = isWin ? "hud/win_emblem" : "hud/lose_emblem";
   kit::Picture(title, emblem, {.y = 70, .w = 490});
-  kit::Ribbon(title, std::move(text), {.y = -100, .w = 860}, isWin ? "ui/ribbon" : "ui/ribbon_purple");
+  kit::Ribbon(title, std::move(text), {.y = -100, .w = 820}, isWin ? "ui/ribbon" : "ui/ribbon_purple")
+      .fontSize = 80;
   return title;
 }
 
@@ -70,14 +71,14 @@ int PlayerHero() {
 }
 
 void Hero(Node& sheet, Mood mood) {
-  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = -kWingX, .y = kFootY, .h = 430});
+  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = -kWingX, .y = kFootY, .h = 410});
   ShowHero(stand.hero, PlayerHero());
   stand.light.SetActive(mood == Mood::win);
   if (mood == Mood::lose) stand.hero.color = Rgb(0xb4acdc);
 }
 
 Node& Victor(Node& sheet) {
-  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = kWingX, .y = kFootY, .h = 430});
+  const kit::HeroStand stand = kit::Pedestal(sheet, {.x = kWingX, .y = kFootY, .h = 390});
   stand.node.scale.x = -1;
   if (const GameManager* game = GameManager::instance; game && game->_Enemy) {
     stand.hero.SetData(game->_Enemy->node.GetInChildren<Skeleton>()->Data());

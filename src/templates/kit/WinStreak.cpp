@@ -26,13 +26,13 @@ ItemWinSteak& Pip(Node& panel, int id, Place place) {
   Picture(pip.node, "ui/portrait_ring_silver", {.w = size});
 
   Image& unlit = Picture(pip.node, kSteps[id].icon, {.w = size * 0.72f});
-  unlit.form = Form::flat;
-  unlit.color = kNight.WithAlpha(0.55f);
+  unlit.form = Form::grey;
+  unlit.color = Rgb(0x8884d8);
   pip.imgIcon = Picture(pip.node, kSteps[id].icon, {.w = size * 0.72f});
   pip.imgIcon->fill = Image::Fill::fromBottom;
   pip.imgIcon->SetEnabled(false);
 
-  pip.objInfo = Text(pip.node, kSteps[id].info, kSmall.Sized(24), {0, -size * 0.66f, place.w, 34}).node;
+  pip.objInfo = Text(pip.node, kSteps[id].info, kSmall.Sized(24), {0, -size * 0.62f, place.w, 34}).node;
   pip.objInfo->SetActive(false);
   return pip;
 }
@@ -50,9 +50,9 @@ Node& WinStreak(Node& parent, std::vector<Ref<ItemWinSteak>>& pips, Place place)
   constexpr int count = std::size(kSteps);
   const float pitch = (place.w - 40) / count;
   const float size = std::min(place.h * 0.53f, pitch * 0.8f);
-  Picture(panel, "ui/bar_back", {0, 6, pitch * (count - 1), 26}).borderScale = 0.6f;
+  Picture(panel, "ui/bar_back", {0, 2, pitch * (count - 1), 26}).borderScale = 0.6f;
   for (int id = 0; id < count; ++id)
-    pips.push_back(Pip(panel, id, {pitch * (static_cast<float>(id) - (count - 1) / 2.f), 6, pitch, size}));
+    pips.push_back(Pip(panel, id, {pitch * (static_cast<float>(id) - (count - 1) / 2.f), 2, pitch, size}));
   return panel;
 }
 

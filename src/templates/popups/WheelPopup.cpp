@@ -49,8 +49,8 @@ ItemReward& Prize(Node& disc, int sector) {
 SpinController& Wheel(Node& parent, PopupSpin& popup, Place place) {
   Node& wheel = Group(parent, place);
   wheel.SetScale(1.04f);
-  Glow(wheel, kGold.WithAlpha(0.55f), {.w = 1250});
-  Rays(wheel, kPaleGold.WithAlpha(0.4f), {.w = 1300});
+  Glow(wheel, Rgb(0x6a48f0), {.w = 1250});
+  Rays(wheel, Rgb(0xffb860, 0.45f), {.w = 1300}).additive = true;
   Picture(wheel, "wheel/stand", {.y = -390});
 
   Node& disc = Picture(wheel, "wheel/disc").node;
@@ -87,11 +87,11 @@ void BuildPopupSpin(Node& root, PopupSpin& popup) {
   dialog.position = {440, -30};
   popup.bgScale = stage;
   popup.objButtonClose = CloseButton(dialog, HANDLER(popup, ButtonClose)).node;
-  Rays(dialog, kWhite, {.y = 160, .w = 340});
-  Picture(dialog, "products/item_1", {-190, 146, 150});
-  Picture(dialog, "products/item_3", {190, 146, 150});
-  Bob(Picture(dialog, "products/gold_5", {0, 170, 220}).node, 5, 2.4f);
-  Text(dialog, "One free spin every day!", kBody.Sized(38), {.y = 22});
+  Node& prizes = Alcove(dialog, {0, 166, 660, 224}, Rgb(0x9a7aff));
+  Picture(prizes, "products/item_1", {-200, -6, 160});
+  Picture(prizes, "products/item_3", {200, -6, 160});
+  Bob(Picture(prizes, "products/gold_5", {0, 6, 200}).node, 5, 2.4f);
+  Text(dialog, "One free spin every day!", kBody.Sized(38), {.y = 12});
 
   const auto holder = [&dialog](float y) -> Node& {
     Node& node = Group(dialog, {.y = y, .anchor = kBottom});

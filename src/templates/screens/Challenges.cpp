@@ -64,7 +64,7 @@ void Horde(Node& root) {
   };
   constexpr Color kFar = Rgb(0xa890d8);
   constexpr Lurker kLurkers[] = {
-      {4, {370, 40, 0, 240}, kFar}, {11, {830, 230, 0, 220}, kFar}, {14, {620, 40, 0, 350}, kWhite}};
+      {4, {370, 40, 0, 240}, kFar}, {11, {810, 230, 0, 210}, kFar}, {14, {620, 40, 0, 350}, kWhite}};
   Glow(root, Rgb(0xff7ab0, 0.7f), {620, 90, 760, 620});
   for (const auto& [idEnemy, place, shade] : kLurkers)
     Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h).color = shade;
@@ -75,7 +75,7 @@ void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
   Backdrop(root, "backdrops/endless");
   lobby.leader = Pedestal(root, {-620, -70, 0, 390}).hero;
   Horde(root);
-  Pulse(Picture(root, "hud/vs", {.y = 250, .w = 260}).node, 0.05f, 2);
+  Pulse(Picture(root, "hud/vs", {.y = 310, .w = 260}).node, 0.05f, 2);
 
   PartyPanel(root, lobby, {-620, -350});
   Node& foes = Picture(root, "ui/glass", {620, -350, 540, 330}).node;
@@ -84,15 +84,15 @@ void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {
       AvatarRow<ItemAvatarEndlessMode>(foes, HeroType::enemy, {0, 32, 440, 126});
   Text(foes, "Drawn at random,\nstronger with every wave", kNote.Sized(30), {0, 66, 500, 76, kBottom});
 
-  Node& tickets = Pill(root, "icons/ticket", {-40, -72, 260, 72, kTop});
+  Node& tickets = Pill(root, "icons/ticket", {600, -72, 260, 72, kTopLeft});
   lobby.txtTimesPlayEndlessMode = Text(tickets, "", kValue, {.x = 20, .w = 150});
-  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {146, -72, 90, 90, kTop});
+  RoundButton(root, "icons/info", Tone::blue, HANDLER(lobby, ButtonInfo), {790, -72, 90, 90, kTopLeft});
   PlayButtons(root, lobby, "icons/ticket", HANDLER(lobby, ButtonPlay), {0, -424, 560, 176});
 
   const auto powerUp = TextButton(root, "Power +20%", Tone::purple, HANDLER(lobby, ButtonWatchVideoToFight),
                                   {0, -262, 560, 120}, "icons/video");
   Node& cost = Picture(powerUp.node, "icons/ticket", {-30, -6, 84, 84, kTopRight}).node;
-  Text(cost, "-1", kCaption, {.x = 18, .y = -22, .w = 60});
+  Text(cost, "-1", kCaption, {.y = -2, .w = 60});
   lobby.btnBuffPower = powerUp.button;
 
   ScreenHeader(root, "Endless", HANDLER(lobby, ButtonBack));

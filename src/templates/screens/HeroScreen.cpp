@@ -85,7 +85,7 @@ LabelledButton PriceButton(Node& column, Tone tone, std::string_view icon, Handl
 
 Node& AddOptionsPanel(Node& details, std::string title, std::string_view icon) {
   Node& panel = Group(details, {0, 210, details.size.x, 420, kBottom});
-  Node& heading = Row(panel, {.y = -30, .anchor = kTop}, 10);
+  Node& heading = Row(panel, {.y = -24, .anchor = kTop}, 10);
   Picture(heading, icon, {.w = 56});
   Label& label = Text(heading, std::move(title), kHeading.Sized(44), {.w = 400});
   label.node.size.x = label.TextSize().x + 12;
@@ -96,14 +96,14 @@ void AddOwnedOptions(Node& details, UIHero& screen) {
   Node& panel = AddOptionsPanel(details, "Upgrade", "icons/upgrade");
   screen.objBought = panel;
   const LabelledButton gold = TextButton(panel, "", Tone::green, HANDLER(screen, ButtonUpgrade_Gold),
-                                         {-86, 76, 276, 120}, "icons/gold");
+                                         {-86, 72, 264, 120}, "icons/gold");
   screen.objButtonUpgrade = gold.node;
   screen.txtPriceUpgradeHero_Gold = gold.label;
   screen.txtPriceUpgradeHero_Gem =
-      TextButton(panel, "", Tone::blue, HANDLER(screen, ButtonUpgrade_Gem), {140, 76, 170, 120}, "icons/gem")
+      TextButton(panel, "", Tone::blue, HANDLER(screen, ButtonUpgrade_Gem), {136, 72, 166, 120}, "icons/gem")
           .label;
 
-  const Place foot{0, 104, 448, 140, kBottom};
+  const Place foot{0, 108, 436, 140, kBottom};
   screen.objButtonSelect =
       TextButton(panel, "Select", Tone::gold, HANDLER(screen, ButtonSelect), foot, "icons/check").node;
   screen.objButtonUnselect =
@@ -131,13 +131,14 @@ void AddPurchaseOptions(Node& details, UIHero& screen) {
 }
 
 void AddDetails(Node& root, UIHero& screen) {
-  Node& details = Picture(root, "ui/glass", {-272, -61, 500, 918, kRight}).node;
+  Node& details = Picture(root, "ui/glass", {-272, 479, 500, 918, kBottomRight}).node;
   screen.txtName = Text(details, "", kTitle, {0, -74, 450, 0, kTop});
   screen.txtLevel =
       Text(Picture(details, "ui/plate", {0, -156, 270, 72, kTop}).node, "", kValue.Colored(kGold));
   screen.txtAtk = StatRow(details, Stat::attack, {4, -256, 440, 76, kTop});
   screen.txtHP = StatRow(details, Stat::health, {4, -342, 440, 76, kTop});
   screen.txtMana = StatRow(details, Stat::mana, {4, -428, 440, 76, kTop});
+  Picture(details, "ui/rounded", {0, 232, 464, 428, kBottom}).color = Rgb(0x140f44);
   AddOwnedOptions(details, screen);
   AddPurchaseOptions(details, screen);
 }

@@ -23,7 +23,7 @@ constexpr float kEndMargin = 220;
 Vec2 StopOf(int level) {
   const int index = level - 1;
   return {kEndMargin + index * kLevelPitch + index / Chapters::levelsEach * kChapterGap,
-          index % 2 == 0 ? 50 : -120};
+          index % 2 == 0 ? 10 : -140};
 }
 
 void Levels(Node& root, UISelectLevel& screen) {
@@ -40,12 +40,12 @@ void Levels(Node& root, UISelectLevel& screen) {
   Node& land = Group(list.content, {.anchor = kLeft});
   for (int chapter = 0; chapter < Chapters::count; ++chapter) {
     const int first = Chapters::FirstLevel(chapter);
-    Ribbon(land, Chapters::names[chapter], {.x = StopOf(first + 4).x + kLevelPitch / 2, .y = 254, .w = 760},
+    Ribbon(land, Chapters::names[chapter], {.x = StopOf(first + 4).x + kLevelPitch / 2, .y = 226, .w = 760},
            "ui/ribbon_blue")
         .node.Parent()
         ->SetScale(0.66f);
     const Vec2 lair = StopOf(first + Chapters::levelsEach - 1);
-    Looks::AddPuppet(Group(land, {lair.x + 190, 110}), ChapterBoss(chapter), 230);
+    Looks::AddPuppet(Group(land, {lair.x + 190, 80}), ChapterBoss(chapter), 230);
   }
   screen.levelStoryModes = LevelTrail(land, stops, 1);
 }

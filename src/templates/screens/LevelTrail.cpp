@@ -38,6 +38,15 @@ std::vector<Ref<Image>> Dashes(Node& layer, std::span<const Vec2> stops, int to)
   return dashes;
 }
 
+// A locked level has no stars to show, and the map is calmer without their sockets.
+struct StarsOnceOpen : Component {
+  StarsOnceOpen(const UIButton& button, Node& stars) : button(button), stars(stars) {}
+  void LateUpdate() override { stars.SetActive(button.interactable); }
+
+  const UIButton& button;
+  Node& stars;
+};
+
 LevelStoryMode& LevelButton(Node& parent, Vec2 at) {
   auto& level = Group(parent, {at.x, at.y, 170, 170}).Add<LevelStoryMode>();
   UIButton& button =
@@ -48,8 +57,10 @@ LevelStoryMode& LevelButton(Node& parent, Vec2 at) {
   level.objMedal = medal;
   level.imgLevel = Picture(medal, "map/node_locked", {.w = kMedalSize});
   level.txtLevel = Text(medal, "", kValue.Sized(56), {.w = 110});
+  Node& stars = Group(medal, {});
+  medal.Add<StarsOnceOpen>(button, stars);
   for (const Vec2& star : {Vec2{-54, -104}, Vec2{0, -120}, Vec2{54, -104}})
-    level.imgStars.emplace_back(Picture(medal, "icons/star_empty", {star.x, star.y, 60}));
+    level.imgStars.emplace_back(Picture(stars, "icons/star_empty", {star.x, star.y, 64}));
 
   Node& arrow = Group(medal, {});
   Bob(Picture(arrow, "ui/pointer", {.y = 124, .w = 100}).node, 10, 1);

@@ -87,10 +87,10 @@ void Opponents(Node& panel, UIMapLevel& map) {
   Node& faces = Row(info, {.y = -172, .anchor = kTop}, 4);
   for (int slot = 0; slot < 3; ++slot) map.imgAvatars.emplace_back(OpponentPortrait(faces, {.w = 148}));
   map.txtDamage = StatRow(info, Stat::attack, {2, -292, 420, 60, kTop});
-  map.txtHp = StatRow(info, Stat::health, {2, -360, 420, 60, kTop});
-  map.txtMp = StatRow(info, Stat::mana, {2, -428, 420, 60, kTop});
+  map.txtHp = StatRow(info, Stat::health, {2, -364, 420, 60, kTop});
+  map.txtMp = StatRow(info, Stat::mana, {2, -436, 420, 60, kTop});
   Text(info, "Rewards", kHeading.Sized(38), {.y = 204, .anchor = kBottom});
-  map.rewardList = RewardRow(info, {.y = 102, .anchor = kBottom}, 3, 138);
+  map.rewardList = RewardRow(info, {.y = 102, .anchor = kBottom}, 3, 138, "ui/card_gold");
   map.iconHide = Sprite::Load("icons/mystery");
 }
 
@@ -114,7 +114,7 @@ void BuildStoryMap(Node& root, UIMapLevel& map) {
   LendLevelSprites(map);
   for (int id = 0; id < Chapters::count; ++id) map.chapterList.emplace_back(ChapterPanel(root, id));
 
-  Node& tabs = Row(root, {.x = kMapX, .y = 92, .anchor = kBottom}, 12);
+  Node& tabs = Row(root, {.x = kMapX, .y = -448}, 12);
   for (int id = 0; id < Chapters::count; ++id) map.itemChapterList.emplace_back(ChapterTab(tabs, map, id));
 
   Node& panel = Picture(root, "ui/glass", {kPanelX, 36, kPanelWidth, 730, kRight}).node;

@@ -119,6 +119,10 @@ def draw():
     write_sprite("hud/combo_banner", 400, 116, _combo_banner())
     write_centred("hud/dead", 96, 96, _dead_marker())
     # A face's outline is dark, so its disc is light.
-    discs = {"player": ("#d8f6ff", "#6cc4fc", "#2a72ea"), "enemy": ("#fff0d0", "#ffac88", "#ea2f4c"), "waiting": TONES["neutral"]}
+    discs = {
+        "player": ("#f0fcff", "#b8e8ff", "#78c0fc"),
+        "enemy": ("#fff8e0", "#ffdcb0", "#ffa484"),
+        "waiting": TONES["neutral"],
+    }
     for name, colours in discs.items():
         write_centred(f"hud/portrait_{name}", 160, 160, path(ellipse(0, 0, 70), radial(0, 0, 70, *colours)))

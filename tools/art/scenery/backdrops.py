@@ -66,7 +66,7 @@ def draw():
         shafts=True,
     )
     backdrop(
-        "loading", DAWN, [(2, 2240, 330, 0.6, 0.6), (1, 1830, 520, 1.25, 0.2), (0, 560, 540, 2, 0.05)], shafts=True
+        "loading", DAWN, [(2, 2260, 520, 0.6, 0.6), (1, 1900, 300, 1.05, 0.25), (0, 490, 310, 1.35, 0.15)], shafts=True
     )
     backdrop("heroes", ASTRAL, [(2, 2020, 620, 1, 0.4), (1, 380, 600, 1.1, 0.4)], shafts=True)
     backdrop("team", DAWN, FAR_ISLES + FLANKING_ISLES)

@@ -128,5 +128,5 @@ def shards(p):
     """Broken runestones that hang in a beam of light."""
     upper = polygon([(-62, 40), (20, 12), (70, 50), (58, 214), (-8, 190), (-70, 226)])
     lower = polygon([(-66, 262), (-6, 226), (60, 250), (72, 372), (10, 408), (-56, 384)])
-    runes = "M-6,64 L-28,98 L-6,130 L16,98Z M-6,130 L-6,166 M-26,290 L18,290 L-22,350 L22,350"
+    runes = "M-6,64 L-28,98 L-6,130 L16,98Z M-6,130 L-6,166 M-2,280 L-2,366 M-28,296 L-2,326 L24,296 M-20,350 L16,350"
     return _light_beam(p, 44) + path(upper + lower, two_tone(-70, 72, p.stone, p.stone_shade)) + line(runes, p.water, 7)
