@@ -13,8 +13,8 @@ class ByKeys : public BattleTest {
   void EnterTheFirstLevel(const Save& save = Veteran()) {
     EnterStory(save, 1);
     RunCommand(*driver, "ads manual");
-    Step(2.5);
-    Type(' ');
+    Mash(3);
+    Type(kEnterKey);
     Step(0.3);
     ASSERT_TRUE(Look().popups.empty());
   }
@@ -100,6 +100,17 @@ TEST_F(ByKeys, ItIsGivenUpAndLeftByEachWayOut) {
     Type(key);
     WaitUntil([&] { return !lost && Look().scene == scene && Look().screen == screen; }, 10);
   }
+}
+
+TEST_F(ByKeys, EveryHintOfTheTutorialCanBePassed) {
+  Start();
+  WaitForPopup("TutorialPopup");
+  for (int press = 0; press < 9; ++press) {
+    Step(2.1);
+    EXPECT_FALSE(Enemy().IsEnabled());
+    Type(kEnterKey);
+  }
+  EXPECT_TRUE(Enemy().IsEnabled());
 }
 
 TEST_F(ByKeys, TheCapsLeaveOnceATouchHasBeenSeen) {

@@ -16,7 +16,7 @@ using namespace kit;
 Button& TapAnywhere(Node& parent, Handler handler) {
   auto& button = Cover(parent).Add<UIButton_NotAnim>();
   button.onClick = std::move(handler);
-  button.key = ' ';
+  button.key = kEnterKey;  // not a key of the fight, whose buttons a hint lifts above this
   return button;
 }
 
@@ -24,7 +24,7 @@ Node& TapToContinue(Node& parent, Place place) {
   Node& plate = Picture(parent, "ui/plate", {place.x, place.y, 420, 76, place.anchor}).node;
   Text(plate, "Tap to continue", kCaption.Sized(36), {.x = -20, .w = 320});
   Picture(plate, "icons/next", {-50, 0, 44, 0, kRight});
-  KeyCap(plate, "Space", {-170, 44});
+  KeyCap(plate, "Enter", {-170, 44});
   Pulse(plate, 0.05f, 1.2f);
   plate.SetActive(false);
   return plate;
