@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/Image.h"
 #include "meta/rewards/ItemReward.h"
 #include "meta/rewards/PopupReward.h"
@@ -128,6 +130,17 @@ TEST_F(Wheel, ClosedInMidTurnItStillPaysOnceAndTurnsAgain) {
   Tap(kForGems);
   TakeReward();
   EXPECT_EQ(Saved().gem, 0);
+}
+
+TEST_F(Wheel, AVideoThatEndsWhileItTurnsGetsTheNextTurn) {
+  Open(Settled());
+  Tap(kFree);
+  PopupSpin::instance->ButtonVideoSpin();
+  TakeReward();
+  EXPECT_EQ(Saved().DailyCount(DailyQuestId::spin), 2);
+  TakeReward();
+  Step(6);
+  EXPECT_THAT(Look().popups, testing::ElementsAre("PopupSpin"));
 }
 
 TEST_F(Wheel, TheLessonSurvivesQuittingWhileItTurns) {

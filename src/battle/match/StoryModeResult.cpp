@@ -6,6 +6,7 @@
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/rules/Calculator.h"
 #include "core/tutorial/TutManager.h"
 
@@ -56,6 +57,7 @@ void StoryMode::OnDecided(bool isWin) {
   rewards =
       Calculator::ReturnRewardInGamePlay(controller.modeStateSelected, controller.levelGameSelected, true);
   data.SetStoryMode_Win(controller.modeStateSelected, star);
+  OwedRewards::Add(rewards);
 }
 
 void StoryMode::State_Win() {
@@ -66,6 +68,7 @@ void StoryMode::State_Win() {
   const auto watchVideo = [this] {
     AdsManager::Instance->ShowVideoInGameX2({this, [this] { MultiplyRewards(); }});
   };
+  OwedRewards::Settle(rewards);
   PopupWin::Show(false, star, rewards, {this, GoHome}, {this, GoOnToNextLevel}, {this, watchVideo});
   AnalyticManager::LogEventUser("user_level", EasyFrontier());
 }

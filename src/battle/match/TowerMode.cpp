@@ -6,6 +6,7 @@
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/rules/Calculator.h"
 
 namespace astrion {
@@ -13,6 +14,12 @@ namespace {
 
 // There is nothing below the first floor, and every fifth has to be won outright.
 bool CanBeKept(int floor) { return floor != 1 && floor % 5 != 0; }
+
+std::vector<Reward> RewardsOf(int floor) {
+  if (DataManager::instance->IsTowerRewardReceived(floor)) return {{ProductId::gold, 0}, {ProductId::gem, 0}};
+  return {{ProductId::gold, Calculator::ReturnGoldReward_Tower(floor)},
+          {ProductId::gem, Calculator::ReturnGemReward_Tower(floor)}};
+}
 
 void GoToLobby() { Controller::instance->LoadScene(SceneState::main, ScreenState::tower); }
 
@@ -55,16 +62,14 @@ void TowerMode::OnDecided(bool isWin) {
   if (!isWin) return;
   DataManager::instance->SetTower_Win(floor);
   DataManager::instance->SetQuest_PassTowerMode();
+  OwedRewards::Add(RewardsOf(floor));
 }
 
 void TowerMode::State_Win() {
   ++AdsManager::Instance->countEndGame;
-  std::vector<Reward> rewards{{ProductId::gold, 0}, {ProductId::gem, 0}};
-  if (!DataManager::instance->IsTowerRewardReceived(floor)) {
-    rewards[0].number = Calculator::ReturnGoldReward_Tower(floor);
-    rewards[1].number = Calculator::ReturnGemReward_Tower(floor);
-    std::ranges::for_each(rewards, LogWinnings);
-  }
+  const std::vector<Reward> rewards = RewardsOf(floor);
+  if (!DataManager::instance->IsTowerRewardReceived(floor)) std::ranges::for_each(rewards, LogWinnings);
+  OwedRewards::Settle(rewards);
   PopupWin_Tower::Show(rewards, {this, GoToLobby});
 }
 

@@ -3,6 +3,7 @@
 #include "core/flow/Persistent.h"
 #include "core/glue/AdsManager.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/rules/Saturate.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/store/Prefs.h"
@@ -14,6 +15,7 @@ void Controller::Awake() { BecomePersistentInstance(*this); }
 
 void Controller::Start() {
   countWin = Prefs::GetInt(KeyDatas::key_countWin);
+  for (const Reward& reward : OwedRewards::TakeAll()) SetReward(reward);
   StartServices();
 }
 

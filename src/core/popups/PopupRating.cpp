@@ -4,6 +4,7 @@
 #include "core/glue/AnalyticManager.h"
 #include "core/popups/SystemPopups.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/ui/UIButton.h"
 #include "engine/base/Random.h"
 #include "engine/store/Prefs.h"
@@ -12,7 +13,12 @@ namespace astrion {
 namespace {
 
 constexpr int kSecondsToRate = 8;
-constexpr int kGiftGems = 50;
+constexpr Reward kGift{ProductId::gem, 50};
+
+void PayGift() {
+  OwedRewards::Settle({kGift});
+  Controller::instance->SetReward(kGift);
+}
 
 bool CheckLocation() {
   const Controller& game = *Controller::instance;
@@ -80,8 +86,8 @@ void PopupRating::OnFocus(bool hasFocus) {
 
 void PopupRating::AcceptRating() const {
   if (isGift) {
-    PopupGift::Show(Config::txtGiftRate,
-                    {DataManager::instance, [] { DataManager::instance->AddGem(kGiftGems); }});
+    OwedRewards::Add({kGift});
+    PopupGift::Show(Config::txtGiftRate, {DataManager::instance, PayGift});
   }
   AnalyticManager::Log(Config::EVENT_RATE, {"rate_success", 1});
   Prefs::SetInt(KeyDatas::KEY_IS_RATING, 1);

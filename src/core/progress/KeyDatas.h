@@ -23,6 +23,9 @@ inline constexpr char key_time_reward[] = "key_time_reward";
 // When the game was last left, as the text of `DateTime::TotalSeconds`.
 inline constexpr char key_time_quit[] = "key_time_quit";
 
+// A line for each reward that is still to be paid: its product and its number. Absent until there is one.
+inline constexpr char key_owedRewards[] = "key_owedRewards";
+
 // Integers. An absent one reads as 0, but for the daily gift's multiplier, which starts at 1.
 inline constexpr char key_reset_dailyreward[] = "key_reset_dailyreward";
 inline constexpr char key_time_notification[] = "key_time_notification";  // a day of the month

@@ -4,6 +4,7 @@
 
 #include "core/flow/Controller.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/tables/Chapters.h"
 #include "core/tables/Strings.h"
 #include "core/tutorial/TutManager.h"
@@ -81,7 +82,11 @@ void UIMainMenu::FirstShowDailyGift() {
 }
 
 void UIMainMenu::OfferPassReward() {
-  ClaimOrMultiply({.rewards = {Data::astrionPass_DailyReward.begin(), Data::astrionPass_DailyReward.end()},
+  const std::vector<Reward> rewards(Data::astrionPass_DailyReward.begin(),
+                                    Data::astrionPass_DailyReward.end());
+  OwedRewards::Add(rewards);  // the day that brings them has been noticed, and will not be again
+  ClaimOrMultiply({.rewards = rewards,
+                   .isOwed = true,
                    .bonus = VideoBonus::tapering,
                    .videoUse = "x2_astrion_pass",
                    .claimed = {this, [this](int) { FirstShowDailyGift(); }}});

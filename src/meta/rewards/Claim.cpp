@@ -4,6 +4,7 @@
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/rules/Saturate.h"
 #include "core/tables/Strings.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@ void LogIncome(Reward reward, int multiple, const std::string& source) {
 
 void Pay(const RewardOffer& offer, int multiple) {
   PopupReward::Dissmiss();
+  if (offer.isOwed) OwedRewards::Settle(offer.rewards);
   for (const Reward& reward : offer.rewards) {
     PayInFull(reward, multiple);
     LogIncome(reward, multiple, offer.source);

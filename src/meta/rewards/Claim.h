@@ -17,6 +17,8 @@ enum class VideoBonus {
 
 struct RewardOffer {
   std::vector<Reward> rewards;
+  // They stand in `OwedRewards`, and the claim settles them.
+  bool isOwed = false;
   VideoBonus bonus = VideoBonus::none;
   // What the watched video is logged as: "x2_reward_spin".
   std::string videoUse = {};

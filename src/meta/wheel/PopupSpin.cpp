@@ -6,6 +6,7 @@
 #include "core/glue/AnalyticManager.h"
 #include "core/glue/Config.h"
 #include "core/progress/DataManager.h"
+#include "core/progress/OwedRewards.h"
 #include "core/tutorial/TutManager.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Label.h"
@@ -71,6 +72,18 @@ void PopupSpin::SpinForVideo() {
   AnalyticManager::Log(Config::OPEN_ADS, {"spin", 1});
   if (!IsOpen()) Show();
   DataManager::instance->SetQuest_Video();
+  if (isSpining) {
+    ++spinsDue;
+  } else {
+    Spin();
+  }
+}
+
+void PopupSpin::AfterClaim() {
+  Teach(objButtonClose);
+  if (spinsDue == 0 || isSpining) return;
+  --spinsDue;
+  if (!IsOpen()) Show();
   Spin();
 }
 
@@ -91,13 +104,21 @@ void PopupSpin::SetSpinning(bool value) {
   _SpinReward->UpdateButton();
 }
 
+// The lesson gives its spin again until the prize has been shown, so only then does it owe one.
+void PopupSpin::OnDrawn(int index) {
+  isPrizeOwed = !IsBeingTaught();
+  if (isPrizeOwed) OwedRewards::Add({PrizeOf(index)});
+}
+
 void PopupSpin::ShowReward(int index) {
   SetSpinning(false);
+  if (!isPrizeOwed) OwedRewards::Add({PrizeOf(index)});
   ClaimOrMultiply({.rewards = {PrizeOf(index)},
+                   .isOwed = true,
                    .bonus = VideoBonus::tapering,
                    .videoUse = "x2_reward_spin",
                    .source = "spin",
-                   .claimed = {this, [this](int) { Teach(objButtonClose); }}});
+                   .claimed = {this, [this](int) { AfterClaim(); }}});
 }
 
 }  // namespace astrion

@@ -26,6 +26,7 @@ class PopupSpin : public Popup<PopupSpin> {
   void ButtonClose();
 
   void SetSpinning(bool value);
+  void OnDrawn(int index);
   void ShowReward(int index);
 
   bool isSpining = false;  // from the start of a spin until its reward is offered
@@ -41,6 +42,10 @@ class PopupSpin : public Popup<PopupSpin> {
  private:
   void Spin();
   void SpinForVideo();
+  void AfterClaim();
+
+  bool isPrizeOwed = false;
+  int spinsDue = 0;  // earned by videos that came while the wheel was turning
 };
 
 }  // namespace astrion

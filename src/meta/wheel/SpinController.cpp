@@ -8,6 +8,7 @@ namespace astrion {
 float SpinController::spin() {
   if (!engine->isSpinAvailable()) return 0;
   drawnSector = PopupSpin::ReturnRewardIndex();
+  _PopupSpin->OnDrawn(drawnSector);
   const float duration = engine->spinIndex(drawnSector);
   turn = CallAfter(this, duration, [this] { applyReward(); });
   return duration;
