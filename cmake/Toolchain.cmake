@@ -1,4 +1,5 @@
 option(ASTRION_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ASTRION_FUZZ "Build the fuzzers, which needs Clang" OFF)
 option(ASTRION_WERROR "Treat warnings as errors" OFF)
 
 find_program(CCACHE ccache)
@@ -25,4 +26,8 @@ if(ASTRION_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
+endif()
+if(ASTRION_FUZZ)
+  # Clang 14 cannot compile a coroutine with its check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
