@@ -49,10 +49,16 @@ void Look(Call& call) {
   answer["match"] = Battles::Describe();
 }
 
-void ListPrefs(Call& call) {
-  Json& prefs = call.answer["prefs"] = Json::object();
-  for (const auto& entry : Prefs::All())
-    std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+Json ToJson(const Prefs::Values& values) {
+  Json object = Json::object();
+  for (const auto& entry : values)
+    std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+  return object;
+}
+
+void ListChanges(Call& call) {
+  Json& changes = call.answer["changes"] = Json::array();
+  for (const Prefs::Values& change : call.driver.history.Take()) changes.push_back(ToJson(change));
 }
 
 void ListEvents(Call& call) {
@@ -92,8 +98,8 @@ void PlayAtRandom(Call& call) {
 void ListPlaces(Call& call) {
   Json& places = call.answer["places"] = Json::array();
   for (const std::string& path : Template::Paths()) {
-    if (path.starts_with("Scenes/") || path.starts_with("Screens/") || path.starts_with("Popups/"))
-      places.push_back(path);
+    const bool isPopup = path.starts_with("Popups/") && !path.starts_with("Popups/Mask");
+    if (isPopup || path.starts_with("Scenes/") || path.starts_with("Screens/")) places.push_back(path);
   }
 }
 
@@ -120,7 +126,8 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"up", Up},
     {"stick", [](Call& c) { Input::SetStick(c.words.Skip("off") ? Vec2{} : c.words.Point()); }},
     {"pointer", RawPointer},
-    {"prefs", ListPrefs},
+    {"prefs", [](Call& c) { c.answer["prefs"] = ToJson(Prefs::All()); }},
+    {"history", ListChanges},
     {"events", ListEvents},
     {"clock", [](Call& c) { c.driver.MoveClock(c.words.Number()); }},
     {"focus",

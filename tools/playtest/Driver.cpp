@@ -68,6 +68,12 @@ void Driver::Frame() {
   clock.now = DateTime::FromTicks(clock.now.Ticks() + ticksAt(frames + 1) - ticksAt(frames));
   ++frames;
   engine.Step();
+  history.Note();
+}
+
+void Driver::SetFocus(bool focused) {
+  engine.SetWindowFocus(focused);
+  history.Note();
 }
 
 void Driver::Step(double seconds) {

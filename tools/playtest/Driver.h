@@ -9,6 +9,7 @@
 #include "engine/time/DateTime.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
+#include "playtest/StoreHistory.h"
 #include "services/local/LocalAds.h"
 
 namespace astrion {
@@ -57,12 +58,13 @@ class Driver : public Object {
   void Tap(const std::string& control);
 
   void MoveClock(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
-  void SetFocus(bool focused) { engine.SetWindowFocus(focused); }
+  void SetFocus(bool focused);
   void SetAds(LocalAds::Behaviour behaviour) { LocalAds::Get().behaviour = behaviour; }
   bool IsQuitRequested() const { return engine.IsQuitRequested(); }
   void Quit() { engine.Quit(); }
 
   std::vector<Event> TakeEvents() { return std::exchange(events, {}); }
+  StoreHistory history;
 
   // Opened on first use; from then on the game rasterises ahead, as it does in a real window.
   Window& OpenWindow();
