@@ -12,12 +12,15 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def record_seeds(corpus):
-    """Whole stores, and one of each record alone."""
+    for number, line in enumerate((ROOT / "tools/fuzz/records.txt").read_text().splitlines()):
+        (corpus / f"line{number}").write_text(line)
+
+
+def store_seeds(corpus):
+    record_seeds(corpus)
     for save in (ROOT / "tools/playtest/saves").glob("*.json"):
         lines = [f"{key}={value}\n" for key, value in json.loads(save.read_text()).items()]
         (corpus / save.stem).write_text("".join(lines))
-    for number, line in enumerate((ROOT / "tools/fuzz/records.txt").read_text().splitlines(keepends=True)):
-        (corpus / f"line{number}").write_text(line)
 
 
 def table_seeds(corpus):
@@ -29,7 +32,7 @@ def service_seeds(corpus):
     shutil.copy(ROOT / "assets/services.json", corpus)
 
 
-SEEDS = {"records": record_seeds, "tables": table_seeds, "services": service_seeds}
+SEEDS = {"records": record_seeds, "store": store_seeds, "tables": table_seeds, "services": service_seeds}
 
 
 def start(build, subject, seconds):
