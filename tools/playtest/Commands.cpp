@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/looks/Looks.h"
 #include "core/popups/SystemPopups.h"
 #include "engine/base/Fault.h"
 #include "engine/platform/Application.h"
@@ -95,6 +96,12 @@ void PlayAtRandom(Call& call) {
   call.answer["presses"] = monkey.presses;
 }
 
+// Looks are loaded on first use and kept, which for a day of play would pass for a leak.
+void WeighHeap(Call& call) {
+  for (const std::string& name : Looks::Names()) Looks::Get(name);
+  call.answer["bytes"] = call.driver.monkey.watch.heapAtRest;
+}
+
 void ListPlaces(Call& call) {
   Json& places = call.answer["places"] = Json::array();
   for (const std::string& path : Template::Paths()) {
@@ -142,7 +149,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
      }},
     {"monkey", PlayAtRandom},
     {"places", ListPlaces},
-    {"memory", [](Call& c) { c.answer["bytes"] = c.driver.monkey.watch.heapAtRest; }},
+    {"memory", WeighHeap},
     {"popup", ShowPopup},
     {"shot", Shot},
     {"quit", [](Call&) { Application::Quit(); }},

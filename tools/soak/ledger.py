@@ -13,6 +13,14 @@ TICKS_A_SECOND = 1_000_000
 GEMS_FOR_A_SERVICE = {5, 25, 50}
 
 
+def total_of(debts):
+    total = Counter()
+    for line in debts.elements():
+        product, number = map(int, line.split())
+        total[GOODS[product]] += number
+    return +total
+
+
 class Book:
     """One state of the store, with its records parsed."""
 
@@ -25,12 +33,11 @@ class Book:
         game = self.records["key_gameData"]
         return Counter({name: game[name] for name in GOODS.values()})
 
+    def debts(self):
+        return Counter(self.values.get("key_owedRewards", "").splitlines())
+
     def owed(self):
-        owed = Counter()
-        for line in self.values.get("key_owedRewards", "").splitlines():
-            product, number = map(int, line.split())
-            owed[GOODS[product]] += number
-        return +owed
+        return total_of(self.debts())
 
     def worth(self):
         """All that the player has, or is sure to get."""
@@ -81,10 +88,11 @@ def audit(before, after):
     if taken and not is_service and not after.worth() - before.worth():
         raise Finding(f"a frame took {taken} and gave nothing")
 
-    gained, settled = after.goods() - before.goods(), before.owed() - after.owed()
+    gained, settled = after.goods() - before.goods(), total_of(before.debts() - after.debts())
     if settled - gained:
         raise Finding(f"{dict(settled)} is owed no longer, but {dict(gained)} was paid")
-    if before.owed() and not settled and not before.owed() - gained:
+    # The next spin may begin in the frame of a claim, and draw the same prize.
+    if before.owed() and not settled and "a spin" not in taken and not before.owed() - gained:
         raise Finding(f"{dict(gained)} was paid and is still owed")
 
 

@@ -43,6 +43,8 @@ def soak(args, seed):
                 ledger.follow(game.ask("history"))
             except Finding as finding:
                 raise Finding(f"in minute {minute + 1}, {finding}") from None
+            if args.draw:
+                game.ask(f"shot {folder}/shot.png")
             game.ask("events")  # or they would pile up in the heap
             heap.append(game.ask("memory")["bytes"])
         places = game.ask("places")["places"]
@@ -58,6 +60,7 @@ def main():
     parser = common_flags(__doc__)
     parser.add_argument("--seeds", type=int, default=24)
     parser.add_argument("--minutes", type=int, default=500, help="of play, for each seed")
+    parser.add_argument("--draw", action="store_true", help="a frame of each minute")
     args = parser.parse_args()
 
     outcomes = run_seeds(soak, args)
