@@ -113,17 +113,18 @@ void BuildExit(Node& root, PopupExit& popup) {
 void BuildLoadingAds(Node& root, PopupLoadingAds& popup) {
   root.Add<DrawOrder>(Layers::kWaiting);
   Node& dialog = Dialog(root, popup, "Please Wait", {900, 640});
-  Node& dial = Picture(dialog, "ui/round_purple", {.y = 30, .w = 190}).node;
-  Picture(dial, "icons/video", {.y = 5, .w = 112});
+  Node& alcove = Alcove(dialog, {0, 26, 740, 350}, Rgb(0x9a7aff));
+  Node& dial = Picture(alcove, "ui/round_purple", {.w = 170}).node;
+  Picture(dial, "icons/video", {.y = 5, .w = 100});
 
   constexpr int kBeads = 9;
   Node& ring = Group(dial, {});
   for (int bead = 0; bead < kBeads; ++bead) {
-    const Vec2 at = Direction(static_cast<float>(bead) * 32) * 138.f;
-    Picture(ring, "ui/stud", {at.x, at.y, 56 - 4 * static_cast<float>(bead)});
+    const Vec2 at = Direction(static_cast<float>(bead) * 32) * 126.f;
+    Picture(ring, "ui/circle", {at.x, at.y, 40 - 3 * static_cast<float>(bead)}).color = kEnergy;
   }
   Spin(ring, -260);
-  Body(dialog, "Loading video...", {.y = -200, .h = 70});
+  Body(dialog, "Loading video...", {.y = -206, .h = 70});
 }
 
 }  // namespace
