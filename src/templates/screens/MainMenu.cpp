@@ -121,7 +121,7 @@ void AddCampaignButton(Node& side, UIMainMenu& menu) {
 
 void AddWays(Node& root, UIMainMenu& menu) {
   Node& side = Group(root, {.x = -340, .anchor = kRight});
-  Bob(Picture(side, "ui/logo", {.y = 185, .w = 640}).node, 6, 4);
+  Bob(Picture(side, "ui/logo", {.y = 156, .w = 600}).node, 6, 4);
   AddCampaignButton(side, menu);
 
   Node& row = Row(side, {.y = -372}, 12);

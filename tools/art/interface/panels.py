@@ -90,8 +90,8 @@ def _glass():
 def _bubble():
     return (
         path(rect(2, 10, 196, 149, 34), INK, opacity=0.3)
-        + path(rect(4, 4, 192, 147, 32), "#c8d4f4", INK, 5.5)
-        + path(rect(7, 7, 186, 134, 29), WHITE)
+        + path(rect(4, 4, 192, 147, 32), downward(4, 151, *GILT), INK, 5.5)
+        + path(rect(14, 14, 172, 125, 23), downward(14, 139, "#fff8e6", "#f8dfb4"), INK, 3.5)
     )
 
 
