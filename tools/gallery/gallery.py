@@ -38,7 +38,10 @@ class Game:
         view = self.send("look")
         names = view["popups"] + [control["name"] for control in view["controls"] if control["reachable"]]
         if match := view["match"]:
-            names += [match["state"], *(f"{side}.{match[side]['state']}" for side in ("player", "enemy") if match[side])]
+            names += [
+                match["state"],
+                *(f"{side}.{match[side]['state']}" for side in ("player", "enemy") if match[side]),
+            ]
         return names
 
     def wait_for(self, name):

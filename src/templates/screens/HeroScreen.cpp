@@ -71,8 +71,8 @@ void AddPartyBar(Node& root, UIHero& screen) {
   screen.objTabAnimHeroBought = party;
   Glow(party, kEnergy.WithAlpha(0.5f), {0, -60, 300, 70});
   screen.animHeroOnSlot = party.Add<AnimHeroInSlot_ShopHero>();
-  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = -104, .y = -62, .h = 104});
-  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = 100, .y = -62, .h = 104});
+  screen.animHeroOnSlot->animHeroBought[1] = HeroFigure(party, {.x = -104, .y = -62, .h = 104});
+  screen.animHeroOnSlot->animHeroBought[2] = HeroFigure(party, {.x = 100, .y = -62, .h = 104});
   screen.animHeroOnSlot->animHeroBought[0] = HeroFigure(party, {.y = -68, .h = 114});
 
   screen.objTabAnimHeroNotBuy =

@@ -28,7 +28,8 @@ def _collar(p, top, height, half=92):
 def _courses(p, half, height):
     """The joints of brickwork."""
     joints = "".join(
-        f"M{-half},{y} L{half},{y}" + "".join(f"M{x},{y} l0,{height}" for x in ((-half / 3, half / 2), (-half * 0.7, half / 8))[row % 2])
+        f"M{-half},{y} L{half},{y}"
+        + "".join(f"M{x},{y} l0,{height}" for x in ((-half / 3, half / 2), (-half * 0.7, half / 8))[row % 2])
         for row, y in enumerate(range(0, STOREY + 1, height))
     )
     return line(joints, p.deep, 3, 0.3)
@@ -67,7 +68,10 @@ def stele(p):
 
 def icicle(p):
     facets = polygon([(-66, 30), (-10, 130), (-66, 260)]) + polygon([(22, 200), (-40, 320), (22, 410)])
-    drips = "".join(f"M{x - 13},74 l13,{length} l13,{-length}Z" for x, length in ((-68, 60), (-36, 120), (0, 50), (34, 96), (68, 44)))
+    drips = "".join(
+        f"M{x - 13},74 l13,{length} l13,{-length}Z"
+        for x, length in ((-68, 60), (-36, 120), (0, 50), (34, 96), (68, 44))
+    )
     snow = "M-90,78 C-96,40 -50,30 -30,42 C-10,20 40,26 50,42 C80,34 96,56 90,78Z"
     return (
         _shaft(66, mix(p.roof, WHITE, 0.4), mix(p.roof, p.roof_shade, 0.6))
@@ -104,7 +108,14 @@ def starlit(p):
     """Marble drums threaded on a beam of light."""
     drum = masonry(p, 0, 250, 124, 200) + line("M-36,60 L-36,240 M36,60 L36,240", p.stone_shade, 3)
     orbit = line(ellipse(0, 350, 86, 20), p.trim, 6) + path(ellipse(-58, 365, 12), p.bloom)
-    return _light_beam(p, 50) + drum + _collar(p, 30, 26, 78) + _collar(p, 244, 26, 78) + path(sparkle(0, 150, 44), p.trim) + orbit
+    return (
+        _light_beam(p, 50)
+        + drum
+        + _collar(p, 30, 26, 78)
+        + _collar(p, 244, 26, 78)
+        + path(sparkle(0, 150, 44), p.trim)
+        + orbit
+    )
 
 
 def turret(p):

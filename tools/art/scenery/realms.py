@@ -57,7 +57,9 @@ DAWN = Realm(
         Isle([(props.arch, 0, 1.4), (props.broken_column, 58, 0.8), (props.tree, -66, 1)], -36),
         Isle([(props.tree, -44, 1.2), (props.blossom, 0, 1.6), (props.tree, 54, 1)], 30),
     ],
-    terrace=Terrace(terraces.ROUND, terraces.balustrade, terraces.pennants, pillars.shrine, (props.blossom, props.beacon)),
+    terrace=Terrace(
+        terraces.ROUND, terraces.balustrade, terraces.pennants, pillars.shrine, (props.blossom, props.beacon)
+    ),
     weather=Weather(motes.petal, (-0.9, -0.45)),
 )
 
@@ -101,7 +103,9 @@ AMBER = Realm(
         Isle([(props.obelisk, 0, 1.9), (props.broken_column, 44, 1.1), (props.palm, -52, 1.2)], 34),
         Isle([(props.palm, -60, 1.1), (props.arch, -4, 1.3), (props.palm, 48, 1.5)]),
     ],
-    terrace=Terrace(terraces.CORBELLED, terraces.battlement, terraces.inlay, pillars.stele, (props.palm, props.obelisk)),
+    terrace=Terrace(
+        terraces.CORBELLED, terraces.battlement, terraces.inlay, pillars.stele, (props.palm, props.obelisk)
+    ),
     weather=Weather(motes.sand, (3, -0.2)),
 )
 
@@ -123,7 +127,9 @@ FROST = Realm(
         Isle([(props.crystals, 0, 2.1), (props.crystals, -58, 0.9), (props.pine, 62, 0.9)]),
         Isle([(props.pine, -8, 1.8), (props.pine, -50, 1.2), (props.pine, 36, 1.3), (props.crystals, 72, 0.6)]),
     ],
-    terrace=Terrace(terraces.POINTED, terraces.balustrade, terraces.frost, pillars.icicle, (props.pine, props.crystals)),
+    terrace=Terrace(
+        terraces.POINTED, terraces.balustrade, terraces.frost, pillars.icicle, (props.pine, props.crystals)
+    ),
     weather=Weather(motes.snowflake, (-0.5, -1.1)),
 )
 
@@ -167,7 +173,9 @@ ASTRAL = Realm(
         Isle([(props.orrery, 0, 2.2), (props.beacon, -62, 0.9), (props.beacon, 62, 0.9)]),
         Isle([(props.arch, 14, 1.5), (props.crystals, -54, 1.2), (props.crystals, 70, 0.6)], 14),
     ],
-    terrace=Terrace(terraces.POINTED, terraces.wardstones, terraces.pennants, pillars.starlit, (props.orrery, props.beacon)),
+    terrace=Terrace(
+        terraces.POINTED, terraces.wardstones, terraces.pennants, pillars.starlit, (props.orrery, props.beacon)
+    ),
     weather=Weather(motes.spark, (0.15, 0.3)),
 )
 
@@ -189,7 +197,9 @@ STORM = Realm(
         Isle([(props.arch, -8, 1.4), (props.banner, 50, 1.1)]),
         Isle([(props.beacon, 0, 1.7), (props.broken_column, -54, 1.1), (props.broken_column, 46, 0.8)]),
     ],
-    terrace=Terrace(terraces.POINTED, terraces.battlement, terraces.pennants, pillars.turret, (props.banner, props.beacon)),
+    terrace=Terrace(
+        terraces.POINTED, terraces.battlement, terraces.pennants, pillars.turret, (props.banner, props.beacon)
+    ),
     weather=Weather(motes.raindrop, (-5, -13)),
 )
 
@@ -211,7 +221,9 @@ VOID = Realm(
         Isle([(props.crystals, -10, 1.9), (props.monolith, 56, 1)], -50),
         Isle([(props.arch, 0, 1.5), (props.crystals, 62, 0.8), (props.crystals, -62, 0.6)]),
     ],
-    terrace=Terrace(terraces.BRACED, terraces.wardstones, terraces.inlay, pillars.shards, (props.crystals, props.monolith)),
+    terrace=Terrace(
+        terraces.BRACED, terraces.wardstones, terraces.inlay, pillars.shards, (props.crystals, props.monolith)
+    ),
     weather=Weather(motes.spark, (-0.2, 0.5)),
 )
 
