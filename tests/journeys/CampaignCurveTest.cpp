@@ -36,7 +36,7 @@ TEST(CampaignCurve, AHeroWhoWasNeverUpgradedDoesNotGetThrough) {
   EXPECT_EQ(Trial{.level = 30}.Run(3).wins, 0);
 }
 
-// Two frames more on the first swing of a set once cost its heroes half of their fights.
+// A few frames more on each swing are enough to make a hero a bad buy.
 TEST(CampaignCurve, NoMoveSetDecidesAFightByItself) {
   Trial trial{.level = 8, .enemies = {4, 3, 5}, .heroLevel = 8, .hasEvenStats = true};
   for (const int hero : {0, 1, 2, 3, 5}) {
