@@ -79,10 +79,7 @@ void Engine::Step() {
   Jobs::RunEndOfFrame();
   world.RunDestruction();
   sceneIsNew = Scenes::ApplyChange();
-  if (sceneIsNew) {
-    Stage::ForgetSmallPictures();
-    Stage::WarmUp(Scenes::Root());
-  }
+  if (sceneIsNew) Stage::BeginScene();
   AnnounceFocus();
   Prefs::Commit();
 }

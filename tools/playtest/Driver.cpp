@@ -40,6 +40,11 @@ Vec2 Aim(const std::string& name) {
   throw Refusal(name + " is covered or off screen");
 }
 
+std::unique_ptr<Window> MakeWindow(bool live) {
+  return std::make_unique<Window>(
+      WindowSettings{.title = kGameTitle, .size = Stage::ScreenSize(), .offscreen = true, .live = live});
+}
+
 }  // namespace
 
 Driver::Driver(const DriverSettings& settings)
@@ -48,8 +53,10 @@ Driver::Driver(const DriverSettings& settings)
       engine({.dataFolder = settings.saveDir,
               .seed = settings.seed,
               .clock = &clock,
-              .screenSize = settings.size}),
+              .screenSize = settings.size,
+.sound = settings.live}),
       bot(~settings.seed) {
+  if (settings.live) window = MakeWindow(true);
   ListenForEvents();
   SetAds(LocalAds::Behaviour::reward);
   StartGame({.prefs = settings.prefs});
@@ -110,9 +117,7 @@ void Driver::Tap(const std::string& control) {
 }
 
 Window& Driver::OpenWindow() {
-  if (!window)
-    window = std::make_unique<Window>(
-        WindowSettings{.title = kGameTitle, .size = Stage::ScreenSize(), .offscreen = true});
+  if (!window) window = MakeWindow(false);
   return *window;
 }
 

@@ -33,6 +33,8 @@ struct DriverSettings {
   std::uint64_t seed = 1;
   DateTime clock = DateTime::Of(2026, 3, 10, 12);
   Vec2 size{1280, 720};
+  // For timing: sound and window are there from the start, and work as the game's own do.
+  bool live = false;
 };
 
 // The whole game on a simulated clock, played through its real controls.
@@ -66,7 +68,7 @@ class Driver : public Object {
   std::vector<Event> TakeEvents() { return std::exchange(events, {}); }
   StoreHistory history;
 
-  // Opened on first use; from then on the game rasterises ahead, as it does in a real window.
+  // Opened on first use.
   Window& OpenWindow();
   void Shot(const std::string& path);
 

@@ -47,6 +47,7 @@ Routine GameManager::State_Intro() {
   InitFighter(HeroType::enemy);
   _Player->Intro();
   _Enemy->Intro();
+  WarmUpWaitingFighters();
   co_await Seconds(kIntroSeconds);
   State_StartFight();
 }

@@ -113,6 +113,7 @@ class GameManager : public Component {
   bool SpawnEnemy(float durationFollowCam);
   void SetPlayer(HeroControl& fighter, float durationFollowCam);
   void InitFighter(HeroType side);
+  void WarmUpWaitingFighters() const;
   void Relieve(HeroType side);
   void ResumeWhenPause(float seconds);
   Routine DelayResumeWhenPause(float seconds);

@@ -3,6 +3,7 @@
 #include "battle/hud/GameOutput.h"
 #include "battle/match/GameManager.h"
 #include "core/flow/Controller.h"
+#include "engine/gfx/Stage.h"
 
 namespace astrion {
 namespace {
@@ -65,6 +66,15 @@ void GameManager::InitFighter(HeroType side) {
   (isPlayer ? _Player : _Enemy)->Init(this, _Output, side, isPlayer ? idPlayer : idEnemy);
 }
 
+void GameManager::WarmUpWaitingFighters() const {
+  for (const Hero_GamePlay_State& slot : heroState_Player) {
+    if (slot.CanFight()) Stage::WarmUp(Controller::instance->prefPlayer.at(slot.id), *stage);
+  }
+  for (const Hero_GamePlay_State& slot : heroState_Enemy) {
+    if (slot.CanFight()) Stage::WarmUp(EnemyTemplate(slot.id), *stage);
+  }
+}
+
 void GameManager::HeroDie(HeroType side) {
   ChangeState(StoryModeState::pause);
   const bool isPlayer = side == HeroType::player;
@@ -112,6 +122,7 @@ void GameManager::ResumeWhenPause(float seconds) {
 
 Routine GameManager::DelayResumeWhenPause(float seconds) {
   co_await Seconds(seconds);
+  WarmUpWaitingFighters();
   // If the other side has fallen meanwhile, its own relief resumes play.
   if (!_Player->isDead && !_Enemy->isDead) ChangeState(StoryModeState::playing);
 }

@@ -15,10 +15,12 @@ struct Bitmap {
 
   std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const std::uint32_t* Row(int y) const { return &pixels[static_cast<std::size_t>(y) * width]; }
 
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
   Vec2 corner;  // for a glyph, the top left corner as seen from the pen, y up
+  bool opaque = false;
 };
 
 }  // namespace astrion

@@ -1,5 +1,7 @@
 #include "engine/gfx/Font.h"
 
+#include <mutex>
+
 #include <SDL_ttf.h>
 
 #include "engine/base/Fault.h"
@@ -98,6 +100,7 @@ struct Font::Faces {
   TTF_Font* measuring = nullptr;
   TTF_Font* drawing = nullptr;
   int drawingSize = 0;
+  std::mutex drawingInUse;
 };
 
 Font::Font() : faces(std::make_unique<Faces>()) {
@@ -144,6 +147,7 @@ float Font::Kerning(char32_t before, char32_t after) {
 }
 
 Bitmap Font::Rasterise(char32_t code, int pixelSize, float outline) {
+  std::unique_lock lock(faces->drawingInUse);
   TTF_Font* face = faces->drawing;
   if (std::exchange(faces->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
 
@@ -154,7 +158,10 @@ Bitmap Font::Rasterise(char32_t code, int pixelSize, float outline) {
   // The line grows to the left and upwards for a glyph that sticks out there.
   int left = 0, top = 0;
   TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &top, nullptr);
-  const Bitmap glyph = Cropped(*line, {std::max(0, -left), std::max(top, TTF_FontAscent(face))});
+  const Vec2 pen{std::max(0, -left), std::max(top, TTF_FontAscent(face))};
+  lock.unlock();
+
+  const Bitmap glyph = Cropped(*line, pen);
   return outline > 0 ? Fattened(glyph, outline) : glyph;
 }
 

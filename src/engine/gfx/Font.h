@@ -20,6 +20,7 @@ class Font {
   float CapHeight() const { return capHeight; }
 
   // A white glyph; with `outline`, the glyph fattened by that many pixels, and by more below.
+  // Any thread may call this one.
   Bitmap Rasterise(char32_t code, int pixelSize, float outline);
 
  private:

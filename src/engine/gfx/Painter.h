@@ -4,10 +4,13 @@
 
 #include "engine/base/Color.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Stage.h"
 
 namespace astrion {
+
+class Pictures;
 
 // How a picture is laid on: tinted, and either covering what is behind or adding its light to it.
 struct Ink {
@@ -21,10 +24,12 @@ struct Vertex {
   Color color;
 };
 
-// Turns what renderers draw into as few batches of triangles as it can. Covering and adding share a batch.
+// What renderers draw with. Covering and adding share a batch.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  // With no list to draw into it rehearses: pictures are ordered for later, and nothing is drawn.
+  Painter(Pictures& pictures, DrawList* list);
+  bool IsRehearsing() const { return !list; }
 
   // The node being drawn: its transform, rectangle, alpha and clip.
   const Placement& Where() const { return where; }
@@ -33,6 +38,7 @@ class Painter {
 
   // The sprite rasterised for showing at `units` of the node's space to one of its own, at rest.
   // Keep `units` steady while something grows or shrinks: each new value is rasterised anew.
+  // A region that is not ready yet draws as nothing.
   const Region& Picture(Sprite sprite, float units, Form form = Form::normal);
   const Region& Glyph(char32_t code, int pixelSize, int outlineQuarterPixels);
   const Region& White();
@@ -42,35 +48,20 @@ class Painter {
             const Rect& part = {{0, 0}, {1, 1}});
   void Triangles(const Region& region, std::span<const Vertex> vertices, std::span<const int> indices,
                  bool additive = false);
-  void Quad(const Region& region, std::span<const Vertex, 4> corners, bool additive = false);
+  void Quad(const Region& region, std::span<const Vertex, 4> vertices, bool additive = false);
 
-  // The stage's part.
-  void BeginFrame(Vec2 screenSize);
+  // The display's part.
   void MoveTo(const Placement& placement) { where = placement; }
-  void Flush();
-  // While rehearsing, everything is rasterised and nothing is drawn.
-  void SetRehearsing(bool value) { rehearsing = value; }
-  bool IsRehearsing() const { return rehearsing; }
-  void ForgetSmallPictures() { atlas.EmptyPages(); }
-  int DrawCalls() const { return drawCalls; }
+  // Whether nothing had to be left out for want of its picture.
+  bool IsWhole() const { return isWhole; }
 
  private:
-  struct Packed {
-    Vec2 position, uv;
-    std::uint8_t rgba[4];
-  };
-
-  SDL_Renderer* renderer;
-  Atlas atlas;
+  Pictures& pictures;
+  DrawList* list;
+  Rect screen;
   Placement where;
-  bool rehearsing = false;
-  int drawCalls = 0;
-
-  std::vector<Packed> batch;
-  std::vector<int> batchIndices;
-  SDL_Texture* batchTexture = nullptr;
-  Rect batchClip;
-  bool batchOpaque = false;
+  bool isWhole = true;
+  std::vector<DrawList::Corner> corners;  // of the triangles in hand
 };
 
 }  // namespace astrion

@@ -107,6 +107,7 @@ Bitmap Sprite::Rasterise(int width, Form form) const {
         static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
     for (int x = 0; x < bitmap.width; ++x, pixel += 4) bitmap.At(x, y) = Premultiplied(pixel, form);
   }
+  bitmap.opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel >> 24 >= 0xfe; });
   return bitmap;
 }
 

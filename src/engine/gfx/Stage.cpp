@@ -2,7 +2,9 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Painter.h"
+#include "engine/gfx/Display.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 namespace astrion::Stage {
@@ -10,7 +12,7 @@ namespace {
 
 struct State {
   Vec2 screen{1280, 720};
-  Painter* painter = nullptr;
+  Display* display = nullptr;
 };
 
 Placement OfWorld() {
@@ -41,10 +43,15 @@ void Gather(const Node& node, const Placement& placement, bool hiddenToo, std::v
   }
 }
 
-void Paint(Painter& painter, const Item& item) {
-  if (item.component->GetRole() != Component::Role::renderer) return;
-  painter.MoveTo(item.placement);
-  static_cast<const Renderer*>(item.component)->Draw(painter);
+Display* LiveDisplay() {
+  Display* display = PerRun<State>().display;
+  return display && display->IsLive() ? display : nullptr;
+}
+
+void Rehearse(Display& display, const Node& node, const Placement& placement) {
+  std::vector<Item> items;
+  Gather(node, placement, true, items);
+  display.Rehearse(items);
 }
 
 }  // namespace
@@ -52,10 +59,7 @@ void Paint(Painter& painter, const Item& item) {
 Vec2 ScreenSize() { return PerRun<State>().screen; }
 void SetScreenSize(Vec2 pixels) { PerRun<State>().screen = Max(pixels, {1, 1}); }
 
-void SetPainter(Painter* painter) {
-  PerRun<State>().painter = painter;
-  if (painter) painter->BeginFrame(ScreenSize());
-}
+void SetDisplay(Display* display) { PerRun<State>().display = display; }
 
 std::vector<Item> Collect() {
   std::vector<Item> items;
@@ -69,27 +73,20 @@ Placement PlacementOf(const Node& node) {
   return Within(node.Parent() ? PlacementOf(*node.Parent()) : OfWorld(), node);
 }
 
-void Draw() {
-  Painter& painter = *PerRun<State>().painter;
-  painter.BeginFrame(ScreenSize());
-  for (const Item& item : Collect()) {
-    if (item.placement.alpha > 0 && !item.placement.clip.IsEmpty()) Paint(painter, item);
-  }
-  painter.Flush();
+void BeginScene() {
+  if (Display* display = LiveDisplay()) display->BeginScene();
+  WarmUp(Scenes::Root());
 }
 
 void WarmUp(const Node& node) {
-  Painter* painter = PerRun<State>().painter;
-  if (!painter) return;
-  std::vector<Item> items;
-  Gather(node, PlacementOf(node), true, items);
-  painter->SetRehearsing(true);
-  for (const Item& item : items) Paint(*painter, item);
-  painter->SetRehearsing(false);
+  if (Display* display = LiveDisplay()) Rehearse(*display, node, PlacementOf(node));
 }
 
-void ForgetSmallPictures() {
-  if (Painter* painter = PerRun<State>().painter) painter->ForgetSmallPictures();
+void WarmUp(const Template& coming, const Node& parent) {
+  Display* display = LiveDisplay();
+  if (!display) return;
+  const auto tree = coming.Build();
+  Rehearse(*display, *tree, Within(PlacementOf(parent), *tree));
 }
 
 }  // namespace astrion::Stage

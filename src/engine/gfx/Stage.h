@@ -7,7 +7,9 @@
 
 namespace astrion {
 
+class Display;
 class Painter;
+class Template;
 
 // Where a node stands on the screen, and what it inherits from the nodes above it.
 struct Placement {
@@ -65,11 +67,13 @@ std::vector<Item> Collect();
 Placement PlacementOf(const Node& node);
 
 // Null in a run that shows nothing.
-void SetPainter(Painter* painter);
-void Draw();
-// Rasterises all that a tree would draw, hidden nodes too, so that showing it later costs no time.
+void SetDisplay(Display* display);
+// The engine calls it after every change of scene, to order the new one's pictures.
+void BeginScene();
+// Orders all that a tree would draw, hidden nodes too, so that it is there when it is first shown.
 void WarmUp(const Node& node);
-void ForgetSmallPictures();
+// The same for what a template would make below `parent`. The tree is built, but never wakes.
+void WarmUp(const Template& coming, const Node& parent);
 
 }  // namespace Stage
 }  // namespace astrion

@@ -7,7 +7,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/gfx/Bitmap.h"
-#include "engine/gfx/Painter.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 
 namespace astrion {
@@ -65,11 +65,11 @@ Window::Window(const WindowSettings& settings)
       window.get(), -1, SDL_RENDERER_ACCELERATED | (settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
   if (!renderer) Fail("OpenGL is not available");
   MeasureScreen();
-  painter = std::make_unique<Painter>(renderer.get());
-  Stage::SetPainter(painter.get());
+  display = std::make_unique<Display>(renderer.get(), settings.live);
+  Stage::SetDisplay(display.get());
 }
 
-Window::~Window() { Stage::SetPainter(nullptr); }
+Window::~Window() { Stage::SetDisplay(nullptr); }
 
 void Window::SetIcon(Sprite icon) {
   Bitmap bitmap = icon.Rasterise(128, Form::normal);
@@ -90,15 +90,10 @@ bool Window::IsMinimised() const {
   return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-void Window::Draw() {
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer.get());
-  Stage::Draw();
-}
-
+void Window::Draw() { display->Draw(Stage::Collect()); }
 void Window::Present() { SDL_RenderPresent(renderer.get()); }
-int Window::DrawCalls() const { return painter->DrawCalls(); }
+int Window::DrawCalls() const { return display->DrawCalls(); }
+bool Window::IsWhole() const { return display->IsWhole(); }
 
 void Window::SavePng(const std::string& path) {
   const Vec2 size = Stage::ScreenSize();

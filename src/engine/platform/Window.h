@@ -13,8 +13,8 @@ union SDL_Event;
 
 namespace astrion {
 
+class Display;
 class Engine;
-class Painter;
 class Sprite;
 
 struct WindowSettings {
@@ -22,6 +22,7 @@ struct WindowSettings {
   Vec2 size{1280, 720};
   bool fullscreen = false;
   bool offscreen = false;  // needs no display
+  bool live = !offscreen;  // keeps time, rather than have a frame wait for all its pictures
 };
 
 // Reads "1280x720".
@@ -46,6 +47,8 @@ class Window {
   // What was last drawn, before it is presented.
   void SavePng(const std::string& path);
   int DrawCalls() const;
+  // Whether it had all its pictures.
+  bool IsWhole() const;
 
  private:
   struct Video {
@@ -63,7 +66,7 @@ class Window {
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
-  std::unique_ptr<Painter> painter;
+  std::unique_ptr<Display> display;
 };
 
 }  // namespace astrion

@@ -17,6 +17,9 @@ void Image::Draw(Painter& painter) const {
     const float units = fit == Fit::contain ? least : fit == Fit::cover ? most : std::min(most, 2 * least);
     if (fit != Fit::stretch) area = Rect::Around(area.Centre(), sprite.Size() * units);
     picture = &painter.Picture(sprite, units * detail, form);
+    // A backdrop stays up until the one that replaces it is ready.
+    if (picture->texture) lastShown = sprite;
+    if (!picture->texture && lastShown && fit == Fit::cover) picture = &painter.Picture(lastShown, units * detail, form);
   } else {
     picture = &painter.White();
   }

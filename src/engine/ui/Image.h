@@ -41,6 +41,8 @@ class Image : public Graphic {
   void DrawRadial(Painter& painter, const Region& picture, const Rect& area) const;
   void DrawPatch(Painter& painter, const Region& picture, const Rect& whole, const Rect& area,
                  const Rect& part) const;
+
+  mutable Sprite lastShown;
 };
 
 inline Tween TweenFill(Image& image, float to, float seconds) {

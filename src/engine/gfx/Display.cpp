@@ -1,0 +1,66 @@
+#include "engine/gfx/Display.h"
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Painter.h"
+
+namespace astrion {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Under a camera a late frame shows more than a late picture does; in a menu it is the other way round.
+constexpr auto kPatienceInAction = 4ms, kPatienceAtRest = 20ms;
+// A scene is built in one frame, and its start hooks add to it in the next two.
+constexpr int kOpeningFrames = 3;
+
+}  // namespace
+
+Display::Display(SDL_Renderer* renderer, bool isLive) : renderer(renderer), isLive(isLive), pictures(renderer) {}
+
+void Display::Draw(std::span<const Stage::Item> items) {
+  FitScreen();
+  pictures.TakeIn();
+  pictures.NextFrame();
+  bool hasAll = Paint(items, &list);
+  if (!hasAll) {
+    pictures.TakeInBy(Deadline());
+    hasAll = Paint(items, &list);
+  }
+  isWhole = hasAll;
+  openingFrames = std::max(0, openingFrames - 1);
+  list.Submit(renderer);
+}
+
+void Display::Rehearse(std::span<const Stage::Item> items) {
+  FitScreen();
+  Paint(items, nullptr);
+}
+
+void Display::BeginScene() {
+  pictures.CancelOrders();
+  openingFrames = kOpeningFrames;
+}
+
+void Display::FitScreen() {
+  if (pictures.Fit(Stage::ScreenSize())) openingFrames = std::max(openingFrames, 1);
+}
+
+// Answers whether no picture was missing.
+bool Display::Paint(std::span<const Stage::Item> items, DrawList* into) {
+  if (into) into->Clear();
+  Painter painter(pictures, into);
+  for (const auto& [component, placement] : items) {
+    if (component->GetRole() != Component::Role::renderer) continue;
+    if (into && (placement.alpha <= 0 || placement.clip.IsEmpty())) continue;
+    painter.MoveTo(placement);
+    static_cast<const Renderer*>(component)->Draw(painter);
+  }
+  return painter.IsWhole();
+}
+
+std::optional<Rasteriser::Clock::time_point> Display::Deadline() const {
+  if (!isLive || openingFrames > 0) return std::nullopt;
+  return Rasteriser::Clock::now() + (Camera::main ? kPatienceInAction : kPatienceAtRest);
+}
+
+}  // namespace astrion

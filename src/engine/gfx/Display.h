@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Pictures.h"
+#include "engine/gfx/Stage.h"
+
+namespace astrion {
+
+// Puts the stage on a renderer, and decides how long a frame may wait for pictures that it lacks.
+class Display {
+ public:
+  // One that is not live waits for every picture and makes none ahead, so equal runs give equal pixels.
+  Display(SDL_Renderer* renderer, bool isLive);
+
+  void Draw(std::span<const Stage::Item> items);
+  // Orders the pictures that these would draw.
+  void Rehearse(std::span<const Stage::Item> items);
+  // Drops the last scene's orders, and has the new one's first frames wait for all that they show.
+  void BeginScene();
+
+  bool IsLive() const { return isLive; }
+  // Of the last frame.
+  bool IsWhole() const { return isWhole; }
+  int DrawCalls() const { return list.BatchCount(); }
+
+ private:
+  void FitScreen();
+  bool Paint(std::span<const Stage::Item> items, DrawList* into);
+  std::optional<Rasteriser::Clock::time_point> Deadline() const;
+
+  SDL_Renderer* renderer;
+  bool isLive;
+  Pictures pictures;
+  DrawList list;
+  bool isWhole = true;
+  int openingFrames = 0;
+};
+
+}  // namespace astrion

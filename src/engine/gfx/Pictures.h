@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Rasteriser.h"
+#include "engine/gfx/Sprite.h"
+
+namespace astrion {
+
+// Every sprite and glyph, at any size. What is not in the atlas is ordered from the rasteriser, and is a
+// region with no texture until it has been taken in.
+class Pictures {
+ public:
+  using Need = Rasteriser::Need;
+
+  explicit Pictures(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  const Region& Of(Sprite sprite, int width, Form form, Need need);
+  const Region& Glyph(char32_t code, int pixelSize, int outlineQuarterPixels, Need need);
+  const Region& White();
+
+  // A new size of screen starts the atlas afresh, and answers true.
+  bool Fit(Vec2 screenSize);
+  void NextFrame() { atlas->NextFrame(); }
+  // These two move what is ready into the atlas, which spoils the regions handed out before.
+  void TakeIn();
+  void TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline);
+  void CancelOrders() { rasteriser.Cancel(); }
+
+ private:
+  const Region& FindOrOrder(const PictureKey& key, Need need, const auto& work);
+  void Store(std::size_t pixelsForLater);
+
+  SDL_Renderer* renderer;
+  Vec2 screen;
+  std::optional<Atlas> atlas;
+  Rasteriser rasteriser;
+};
+
+}  // namespace astrion

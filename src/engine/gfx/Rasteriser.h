@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/PictureKey.h"
+
+namespace astrion {
+
+// Makes bitmaps on threads of its own. Every operation is for the main thread.
+class Rasteriser {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // Runs on another thread, so it may only read what never changes.
+  using Work = std::function<Bitmap()>;
+  enum class Need : std::uint8_t { now, later };
+
+  struct Finished {
+    PictureKey key;
+    Bitmap bitmap;
+  };
+
+  Rasteriser();
+  Rasteriser(const Rasteriser&) = delete;
+  Rasteriser& operator=(const Rasteriser&) = delete;
+  ~Rasteriser();
+
+  // Asking again does nothing, except to hurry what was needed later and is needed now.
+  void Ask(const PictureKey& key, Need need, Work work);
+  // Waits for all that is needed now; with a deadline, no longer than that.
+  void Wait(std::optional<Clock::time_point> deadline);
+  // In the order of asking: all that is ready and needed now, and about so many pixels of the rest.
+  // Throws what a piece of work threw.
+  std::vector<Finished> TakeFinished(std::size_t pixelsForLater);
+  // Forgets all that has not been begun.
+  void Cancel();
+
+ private:
+  struct Order {
+    PictureKey key;
+    Need need;
+    Work work;
+    enum class State : std::uint8_t { waiting, begun, ready } state = State::waiting;
+    Bitmap bitmap;
+    std::exception_ptr failure;
+  };
+
+  Order* NextOrder(bool takesLater);
+  void Serve(bool takesLater);
+
+  std::mutex mutex;
+  std::condition_variable workToDo, urgentWorkDone;
+  std::list<Order> orders;
+  std::unordered_map<PictureKey, Order*, PictureKey::Hash> index;
+  int urgentLeft = 0;
+  bool closing = false;
+  std::vector<std::jthread> workers;
+};
+
+}  // namespace astrion
