@@ -67,9 +67,10 @@ const Region* Atlas::Find(const PictureKey& key) {
 }
 
 const Region& Atlas::Insert(const PictureKey& key, const Bitmap& bitmap) {
-  Entry entry{.key = key,
-              .region = {.pixels = {bitmap.width, bitmap.height}, .corner = bitmap.corner, .opaque = bitmap.opaque},
-              .lastUsed = frame};
+  Entry entry{
+      .key = key,
+      .region = {.pixels = {bitmap.width, bitmap.height}, .corner = bitmap.corner, .opaque = bitmap.opaque},
+      .lastUsed = frame};
   const bool isSmall = Area(entry.region.pixels) <= screenPixels * kLargestOnPage &&
                        std::max(bitmap.width, 2 * bitmap.height) <= pageSide * 2 / 3;
   if (!isSmall || !PutOnPage(entry, bitmap)) PutAlone(entry, bitmap);

@@ -24,7 +24,8 @@ struct Region {
 };
 
 // Keeps rasterised pictures within a budget that goes by the screen's size: the small ones together on one
-// page, so that they draw in one batch, and the large ones each on its own. The least recently used make room.
+// page, so that they draw in one batch, and the large ones each on its own. The least recently used make
+// room.
 class Atlas {
  public:
   Atlas(SDL_Renderer* renderer, Vec2 screenSize);

@@ -10,12 +10,11 @@ using namespace std::chrono_literals;
 
 // Under a camera a late frame shows more than a late picture does; in a menu it is the other way round.
 constexpr auto kPatienceInAction = 4ms, kPatienceAtRest = 20ms;
-// A scene is built in one frame, and its start hooks add to it in the next two.
-constexpr int kOpeningFrames = 3;
 
 }  // namespace
 
-Display::Display(SDL_Renderer* renderer, bool isLive) : renderer(renderer), isLive(isLive), pictures(renderer) {}
+Display::Display(SDL_Renderer* renderer, bool isLive)
+    : renderer(renderer), isLive(isLive), pictures(renderer) {}
 
 void Display::Draw(std::span<const Stage::Item> items) {
   FitScreen();

@@ -11,6 +11,9 @@ namespace astrion {
 // Puts the stage on a renderer, and decides how long a frame may wait for pictures that it lacks.
 class Display {
  public:
+  // A scene is built in one frame, and its start hooks add to it in the next two.
+  static constexpr int kOpeningFrames = 3;
+
   // One that is not live waits for every picture and makes none ahead, so equal runs give equal pixels.
   Display(SDL_Renderer* renderer, bool isLive);
 

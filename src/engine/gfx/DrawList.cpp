@@ -40,9 +40,9 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(style.texture, style.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     SDL_RenderGeometryRaw(renderer, style.texture, &corners[0].position.x, sizeof(Corner),
-                          reinterpret_cast<const SDL_Color*>(corners[0].rgba), sizeof(Corner), &corners[0].uv.x,
-                          sizeof(Corner), static_cast<int>(corners.size()), &indices[firstIndex], indexCount,
-                          sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(corners[0].rgba), sizeof(Corner),
+                          &corners[0].uv.x, sizeof(Corner), static_cast<int>(corners.size()),
+                          &indices[firstIndex], indexCount, sizeof(int));
   }
 }
 

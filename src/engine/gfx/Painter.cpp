@@ -77,7 +77,7 @@ void Painter::Triangles(const Region& region, std::span<const Vertex> vertices, 
         {pixel,
          region.uv.min + region.uv.Size() * Vec2{uv.x, 1 - uv.y},
          {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha)}});
-    bounds = {glm::min(bounds.min, pixel), Max(bounds.max, pixel)};
+    bounds = {Min(bounds.min, pixel), Max(bounds.max, pixel)};
     faintest = std::min(faintest, alpha), strongest = std::max(strongest, alpha);
   }
   const Rect shown = bounds.Intersect(where.clip);

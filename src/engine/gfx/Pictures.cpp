@@ -1,5 +1,7 @@
 #include "engine/gfx/Pictures.h"
 
+#include <utility>
+
 #include "engine/gfx/Font.h"
 
 namespace astrion {
@@ -25,8 +27,9 @@ const Region& Pictures::Of(Sprite sprite, int width, Form form, Need need) {
 
 const Region& Pictures::Glyph(char32_t code, int pixelSize, int outlineQuarterPixels, Need need) {
   Font* font = &Font::Get();
-  return FindOrOrder({font, pixelSize << 10 | outlineQuarterPixels, static_cast<int>(code)}, need,
-                     [=] { return font->Rasterise(code, pixelSize, static_cast<float>(outlineQuarterPixels) / 4); });
+  return FindOrOrder({font, pixelSize << 10 | outlineQuarterPixels, static_cast<int>(code)}, need, [=] {
+    return font->Rasterise(code, pixelSize, static_cast<float>(outlineQuarterPixels) / 4);
+  });
 }
 
 const Region& Pictures::White() {
@@ -53,7 +56,8 @@ void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline) {
 }
 
 void Pictures::Store(std::size_t pixelsForLater) {
-  for (auto& [key, bitmap] : rasteriser.TakeFinished(pixelsForLater)) atlas->Insert(key, std::exchange(bitmap, {}));
+  for (auto& [key, bitmap] : rasteriser.TakeFinished(pixelsForLater))
+    atlas->Insert(key, std::exchange(bitmap, {}));
 }
 
 }  // namespace astrion

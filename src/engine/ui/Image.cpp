@@ -19,7 +19,8 @@ void Image::Draw(Painter& painter) const {
     picture = &painter.Picture(sprite, units * detail, form);
     // A backdrop stays up until the one that replaces it is ready.
     if (picture->texture) lastShown = sprite;
-    if (!picture->texture && lastShown && fit == Fit::cover) picture = &painter.Picture(lastShown, units * detail, form);
+    if (!picture->texture && lastShown && fit == Fit::cover)
+      picture = &painter.Picture(lastShown, units * detail, form);
   } else {
     picture = &painter.White();
   }

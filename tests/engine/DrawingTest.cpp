@@ -1,0 +1,137 @@
+#include <future>
+
+#include <fmt/format.h>
+
+#include "engine/base/Fault.h"
+#include "engine/base/Random.h"
+#include "engine/gfx/Rasteriser.h"
+#include "engine/gfx/ShelfPacker.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace astrion {
+namespace {
+
+using Need = Rasteriser::Need;
+
+TEST(ShelfPacker, PlotsNeverOverlapAndAllTheRoomComesBack) {
+  constexpr int kSide = 512;
+  ShelfPacker packer(kSide);
+  std::vector<std::pair<ShelfPacker::Plot, Rect>> taken;
+  Rng dice(1);
+  for (int i = 0; i < 3000; ++i) {
+    const int width = dice.Range(1, 150), height = dice.Range(1, 150);
+    const auto plot = packer.Take(width, height);
+    if (!plot) {
+      const auto victim = taken.begin() + dice.Range(0, static_cast<int>(taken.size()));
+      packer.GiveBack(victim->first);
+      taken.erase(victim);
+      continue;
+    }
+    const Rect area{{plot->x, plot->y}, {plot->x + width, plot->y + height}};
+    ASSERT_LE(std::max(area.max.x, area.max.y), kSide);
+    for (const auto& other : taken) ASSERT_FALSE(area.Overlaps(other.second));
+    taken.emplace_back(*plot, area);
+  }
+  for (const auto& each : taken) packer.GiveBack(each.first);
+  EXPECT_TRUE(packer.Take(kSide, kSide));
+}
+
+TEST(Rasteriser, WhatIsNeededNowOvertakesWorkForLaterAndComesInTheOrderOfAsking) {
+  std::promise<void> release;
+  Rasteriser rasteriser;
+  const auto stuck = [gate = release.get_future().share()] {
+    gate.wait();
+    return Bitmap();
+  };
+  for (int i = 100; i < 120; ++i) rasteriser.Ask({.size = i}, Need::later, stuck);
+  rasteriser.TakeFinished(0);
+
+  for (const Need need : {Need::later, Need::now, Need::now}) {
+    for (const int width : {3, 1, 2})
+      rasteriser.Ask({.size = width}, need, [width] { return Bitmap(width, 1); });
+  }
+  rasteriser.Wait({});
+  std::vector<int> widths;
+  for (const auto& finished : rasteriser.TakeFinished(0)) widths.push_back(finished.bitmap.width);
+  release.set_value();
+  EXPECT_EQ(widths, (std::vector{3, 1, 2}));
+}
+
+TEST(Rasteriser, AFaultInTheWorkReachesTheMainThread) {
+  Rasteriser rasteriser;
+  rasteriser.Ask({}, Need::now, []() -> Bitmap { throw Fault("broken"); });
+  rasteriser.Wait({});
+  EXPECT_THROW(rasteriser.TakeFinished(0), Fault);
+}
+
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    Sprite::Provide("plain/", [](std::string_view colour) {
+      return fmt::format(
+          R"(<svg viewBox="0 0 8 8" width="8" height="8"><path d="M-1-1H9V9H-1z" fill="#{}"/></svg>)",
+          colour);
+    });
+  }
+
+  static Sprite Plain(int colour) { return Sprite::Load(fmt::format("plain/{:06x}", colour)); }
+
+  Image& Add(Sprite sprite, Vec2 size, Vec2 position = {}) {
+    Node& node = canvas.AddChild();
+    node.size = size;
+    node.position = position;
+    return node.Add<Image>(sprite);
+  }
+
+  std::string Shot() {
+    const std::string path = folder.path + "/shot.png";
+    window.Draw();
+    window.SavePng(path);
+    return Assets::ReadFile(path).value();
+  }
+
+  TempFolder folder;
+  Window window{{.size = {320, 180}, .offscreen = true}};
+  Node& canvas = Scenes::Root().AddChild().Add<Canvas>(0).node;
+};
+
+TEST_F(Drawing, SmallPicturesStayRightAndInOneBatchWhileTheAtlasTurnsOver) {
+  Add(Plain(0xff0000), {300, 300}, {-700, 0});
+  Image& changing = Add(Plain(0x00ff00), {600, 600});
+  const std::string before = Shot();
+  for (int colour = 1; colour < 400; ++colour) {
+    changing.sprite = Plain(colour);
+    window.Draw();
+    ASSERT_EQ(window.DrawCalls(), 1);
+  }
+  EXPECT_NE(Shot(), before);
+  changing.sprite = Plain(0x00ff00);
+  EXPECT_EQ(Shot(), before);
+}
+
+TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeScreenSparesWhatLiesBehindIt) {
+  Add(Plain(0xff0000), {300, 300});
+  Image& cover = Add(Plain(0x0000ff), {});
+  const struct {
+    Vec2 size;
+    float rotation, alpha;
+    int drawCalls;
+  } kCases[] = {
+      {{1920, 1080}, 0, 1, 1}, {{1920, 1080}, 0, 0.9f, 2}, {{1900, 1080}, 0, 1, 2}, {{1920, 1080}, 10, 1, 2}};
+  for (const auto& [size, rotation, alpha, drawCalls] : kCases) {
+    cover.node.size = size;
+    cover.node.rotation = rotation;
+    cover.color.a = alpha;
+    window.Draw();
+    EXPECT_EQ(window.DrawCalls(), drawCalls) << size.x << ' ' << rotation << ' ' << alpha;
+  }
+}
+
+}  // namespace
+}  // namespace astrion
