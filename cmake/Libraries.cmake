@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.0.18 SDL2_mixer)
+pkg_check_modules(BARE_SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -54,7 +54,7 @@ Driver::Driver(const DriverSettings& settings)
               .seed = settings.seed,
               .clock = &clock,
               .screenSize = settings.size,
-.sound = settings.live}),
+              .sound = settings.live}),
       bot(~settings.seed) {
   if (settings.live) window = MakeWindow(true);
   ListenForEvents();

@@ -39,6 +39,12 @@ class QuietStandardError {
   int saved = dup(STDERR_FILENO);
 };
 
+template <class Sound>
+Sound* Readable(Sound* sound, const AudioClip& clip) {
+  if (!sound) throw Fault("the sound audio/" + clip.name + ".ogg cannot be read");
+  return sound;
+}
+
 }  // namespace
 
 Mixer& Mixer::Get() { return PerRun<Mixer>(); }
@@ -46,6 +52,7 @@ Mixer& Mixer::Get() { return PerRun<Mixer>(); }
 void Mixer::Open() {
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_OGG);  // or the decoding threads would race to do it
   open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (open) {
     Mix_AllocateChannels(kVoices);
@@ -56,7 +63,7 @@ void Mixer::Open() {
 
 Mixer::~Mixer() {
   if (!open) return;
-  for (const auto& effect : effects) Mix_FreeChunk(effect.second);
+  for (const auto& effect : effects) Mix_FreeChunk(effect.second.get());
   for (const auto& track : tracks) Mix_FreeMusic(track.second);
   Mix_CloseAudio();
   Mix_Quit();
@@ -75,9 +82,11 @@ void Mixer::Load(const AudioClip& clip) {
   if (!Assets::Exists(asset)) throw Fault("the asset " + path + " is missing");
   if (!open || effects.contains(clip.name) || tracks.contains(clip.name)) return;
 
-  const bool loaded = clip.streamed ? (tracks[clip.name] = Mix_LoadMUS(path.c_str())) != nullptr
-                                    : (effects[clip.name] = Mix_LoadWAV(path.c_str())) != nullptr;
-  if (!loaded) throw Fault("the sound " + path + " cannot be read: " + Mix_GetError());
+  if (clip.streamed) {
+    tracks[clip.name] = Readable(Mix_LoadMUS(path.c_str()), clip);
+  } else {
+    effects[clip.name] = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); });
+  }
 }
 
 void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) {
@@ -90,7 +99,7 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) 
   } else if (const int voice = Mix_GroupAvailable(-1); voice >= 0) {
     voiceSources.at(voice) = &source;
     Mix_Volume(voice, Level(source));
-    Mix_PlayChannel(voice, effects.at(clip.name), repeats);
+    Mix_PlayChannel(voice, Readable(effects.at(clip.name).get(), clip), repeats);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <string>
 
@@ -32,7 +33,7 @@ class Mixer {
   static constexpr int kVoices = 24;
 
   bool open = false;
-  std::map<std::string, Mix_Chunk*> effects;
+  std::map<std::string, std::shared_future<Mix_Chunk*>> effects;  // decoded in the background
   std::map<std::string, Mix_Music*> tracks;
   // Only ever compared: a source stops its voices before it goes.
   std::array<const AudioSource*, kVoices> voiceSources{};

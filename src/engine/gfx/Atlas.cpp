@@ -46,12 +46,15 @@ Atlas::Atlas(SDL_Renderer* renderer, Vec2 screenSize)
     : renderer(renderer),
       screenPixels(Area(screenSize)),
       pageSide(PageSideFor(renderer, screenPixels)),
-      page(NewTexture(pageSide, pageSide)),
       packer(pageSide) {}
 
 Atlas::~Atlas() {
   for (const Entry& entry : alone) SDL_DestroyTexture(entry.region.texture);
-  SDL_DestroyTexture(page);
+  if (page) SDL_DestroyTexture(page);
+}
+
+void Atlas::MakePage() {
+  if (!page) page = NewTexture(pageSide, pageSide);
 }
 
 const Region* Atlas::Find(const PictureKey& key) {
@@ -85,6 +88,7 @@ bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap) {
   while (!(plot = packer.Take(bordered.width, bordered.height))) {
     if (!EvictOldest(onPage)) return false;
   }
+  MakePage();
   Upload(page, plot->x, plot->y, bordered);
 
   const Vec2 topLeft{plot->x + 1, plot->y + 1};

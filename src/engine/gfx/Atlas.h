@@ -37,6 +37,8 @@ class Atlas {
   // Whatever this frame or the last has used stays, even beyond the budget.
   const Region& Insert(const PictureKey& key, const Bitmap& bitmap);
   void NextFrame() { ++frame; }
+  // Takes a while the first time, so it is best done while waiting for the first pictures.
+  void MakePage();
 
  private:
   struct Entry {
@@ -56,7 +58,7 @@ class Atlas {
   SDL_Renderer* renderer;
   float screenPixels;
   int pageSide;
-  SDL_Texture* page;
+  SDL_Texture* page = nullptr;
   ShelfPacker packer;
   Entries onPage, alone;
   float pixelsAlone = 0;

@@ -51,6 +51,7 @@ bool Pictures::Fit(Vec2 screenSize) {
 void Pictures::TakeIn() { Store(kPixelsAheadPerFrame); }
 
 void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline) {
+  atlas->MakePage();
   rasteriser.Wait(deadline);
   Store(0);
 }
