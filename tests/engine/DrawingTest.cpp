@@ -104,6 +104,7 @@ class Drawing : public EngineTest {
 TEST_F(Drawing, SmallPicturesStayRightAndInOneBatchWhileTheAtlasTurnsOver) {
   Add(Plain(0xff0000), {300, 300}, {-700, 0});
   Image& changing = Add(Plain(0x00ff00), {600, 600});
+  changing.color.a = 0.9f;
   const std::string before = Shot();
   for (int colour = 1; colour < 400; ++colour) {
     changing.sprite = Plain(colour);
