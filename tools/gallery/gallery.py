@@ -97,7 +97,7 @@ def main():
     parser.add_argument("tours", nargs="*", help="only these tours")
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--playtest", default=ROOT / "build/release/playtest")
-    options = parser.parse_args()
+    options = parser.parse_intermixed_args()
     options.folder.mkdir(parents=True, exist_ok=True)
 
     tours = [tour for tour in read_tours() if not options.tours or tour[0] in options.tours]
