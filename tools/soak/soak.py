@@ -9,9 +9,9 @@ from dataclasses import dataclass
 from game import Finding, Game, common_flags, run_seeds, save_of
 from ledger import Ledger
 
-# Looks and moves are loaded on first use, so the heap settles only after some hours.
-MINUTES_TO_SETTLE = 180
-MOST_GROWTH_AN_HOUR = 50_000  # bytes
+# Sprites are read on first use and kept, so the heap settles only once the monkey has seen them all.
+MINUTES_TO_SETTLE = 360
+MOST_GROWTH_AN_HOUR = 20_000  # bytes
 
 
 @dataclass
@@ -26,7 +26,7 @@ class Outcome:
 def growth_an_hour(heap):
     """From the heap at each minute: the median rise of its lowest point from one settled hour to the next.
 
-    A leak shows in every hour; a fighter met for the first time, in only one.
+    A leak shows in every hour; a sprite met for the first time, in only one.
     """
     floors = [min(heap[start:start + 60]) for start in range(MINUTES_TO_SETTLE, len(heap) - 59, 60)]
     rises = sorted(later - earlier for earlier, later in zip(floors, floors[1:]))
@@ -58,8 +58,8 @@ def soak(args, seed):
 
 def main():
     parser = common_flags(__doc__)
-    parser.add_argument("--seeds", type=int, default=24)
-    parser.add_argument("--minutes", type=int, default=500, help="of play, for each seed")
+    parser.add_argument("--seeds", type=int, default=16)
+    parser.add_argument("--minutes", type=int, default=780, help="of play, for each seed")
     parser.add_argument("--draw", action="store_true", help="a frame of each minute")
     args = parser.parse_args()
 
