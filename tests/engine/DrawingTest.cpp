@@ -4,8 +4,8 @@
 
 #include "engine/base/Fault.h"
 #include "engine/base/Random.h"
+#include "engine/gfx/GridPacker.h"
 #include "engine/gfx/Rasteriser.h"
-#include "engine/gfx/ShelfPacker.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
@@ -19,10 +19,10 @@ namespace {
 
 using Need = Rasteriser::Need;
 
-TEST(ShelfPacker, PlotsNeverOverlapAndAllTheRoomComesBack) {
+TEST(GridPacker, PlotsNeverOverlapAndAllTheRoomComesBack) {
   constexpr int kSide = 512;
-  ShelfPacker packer(kSide);
-  std::vector<std::pair<ShelfPacker::Plot, Rect>> taken;
+  GridPacker packer(kSide);
+  std::vector<std::pair<GridPacker::Plot, Rect>> taken;
   Rng dice(1);
   for (int i = 0; i < 3000; ++i) {
     const int width = dice.Range(1, 150), height = dice.Range(1, 150);

@@ -9,6 +9,7 @@
 #include "bench/TimedGame.h"
 #include "bench/floor/Floor.h"
 #include "core/tables/Chapters.h"
+#include "engine/base/Fault.h"
 #include "playtest/Battles.h"
 
 namespace astrion::bench {
@@ -62,14 +63,16 @@ void MeasureBusyFights(Figures& figures) {
 }
 
 void StepOfBusyFight(benchmark::State& state) {
-  Driver driver({});
+  Driver driver({.prefs = EndGameSave()});
   Battles::Story(driver, 30, ModeState::hard);
   KeepFightBusy(driver);
   driver.Step(3);
+  benchmark::IterationCount sounds = 0;
   for ([[maybe_unused]] auto _ : state) {
     driver.Frame();
-    driver.TakeEvents();
+    sounds += std::ssize(driver.TakeEvents());
   }
+  if (sounds < state.iterations() / 600) throw Fault("the busy fight went quiet");
 }
 BENCHMARK(StepOfBusyFight)->Unit(benchmark::kMicrosecond);
 

@@ -13,9 +13,9 @@
 
 namespace astrion::bench {
 
-TimedGame::TimedGame()
-    : driver(
-          {.prefs = ReadPrefsFile(ASTRION_SAVES "/end_game.json"), .size = {kWidth, kHeight}, .live = true}) {
+Prefs::Values EndGameSave() { return ReadPrefsFile(ASTRION_SAVES "/end_game.json"); }
+
+TimedGame::TimedGame() : driver({.prefs = EndGameSave(), .size = {kWidth, kHeight}, .live = true}) {
   Begin("First");
   Frame();
   driver.Step(8.1);

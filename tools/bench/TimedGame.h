@@ -7,6 +7,8 @@
 
 namespace astrion::bench {
 
+Prefs::Values EndGameSave();
+
 struct FrameCost {
   std::string during;
   Times times;  // of the step, and the picture until it is finished

@@ -3,6 +3,8 @@
 #include "bench/Fights.h"
 #include "bench/TimedGame.h"
 #include "core/tables/Chapters.h"
+#include "core/ui/ScreenManager.h"
+#include "engine/time/Jobs.h"
 #include "playtest/Battles.h"
 
 namespace astrion::bench {
@@ -30,8 +32,7 @@ const std::vector<const char*> kOutings[] = {
      "UIChallenge.ButtonEndless", "UIEndlessMode.ButtonBack", "UIChallenge.BtnBackClick"},
     {"UIMainMenu.ButtonCampain", "ItemChapter.BtnItemClick#0", "ItemChapter.BtnItemClick#1",
      "ItemChapter.BtnItemClick#2", "ItemChapter.BtnItemClick#3", "ItemChapter.BtnItemClick#4",
-     "UIMapLevel.BtnStartGame", "UISelectLevel.ButtonShowPopupStarReward", "PopupStarReward.ButtonClose",
-     "LevelStoryMode.ButtonSelectLevel#41", "UISelectHero.BtnFightClick"},
+     "UIMapLevel.BtnStartGame"},
 };
 
 }  // namespace
@@ -44,6 +45,10 @@ void TourMenus(TimedGame& game) {
       game.Play(kSecondsAfterTap);
     }
   }
+  // Only a quest's button leads to the level list.
+  game.Begin(StrScreen::uiSelectLevel);
+  Post({&game.driver, [] { ScreenManager::instance->ShowScreen(StrScreen::uiSelectLevel); }});
+  game.Play(kSecondsAfterTap);
 }
 
 void TourArenas(TimedGame& game) {

@@ -84,7 +84,7 @@ const Region& Atlas::Insert(const PictureKey& key, const Bitmap& bitmap) {
 
 bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap) {
   const Bitmap bordered = WithBorder(bitmap);
-  std::optional<ShelfPacker::Plot> plot;
+  std::optional<GridPacker::Plot> plot;
   while (!(plot = packer.Take(bordered.width, bordered.height))) {
     if (!EvictOldest(onPage)) return false;
   }

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/base/Math.h"
+#include "engine/gfx/GridPacker.h"
 #include "engine/gfx/PictureKey.h"
-#include "engine/gfx/ShelfPacker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,7 +44,7 @@ class Atlas {
   struct Entry {
     PictureKey key;
     Region region;
-    ShelfPacker::Plot plot;  // when on the page
+    GridPacker::Plot plot;  // when on the page
     long lastUsed = 0;
   };
   using Entries = std::list<Entry>;  // the least recently used first
@@ -59,7 +59,7 @@ class Atlas {
   float screenPixels;
   int pageSide;
   SDL_Texture* page = nullptr;
-  ShelfPacker packer;
+  GridPacker packer;
   Entries onPage, alone;
   float pixelsAlone = 0;
   std::unordered_map<PictureKey, Entries::iterator, PictureKey::Hash> index;
