@@ -27,6 +27,7 @@ int Run(int argc, char** argv) {
   flags.add_flag("--visit-everything", visitsEverything)->group("");
   CLI11_PARSE(flags, argc, argv);
 
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (showsFirstPicture || visitsEverything) {
     showsFirstPicture ? ShowFirstPicture() : VisitEverything();

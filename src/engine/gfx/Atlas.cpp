@@ -11,8 +11,9 @@ namespace astrion {
 namespace {
 
 // In screens' worth of pixels.
-constexpr float kPage = 6.5f, kLargePictures = 3.5f, kLargestOnPage = 0.3f;
+constexpr float kPage = 6.5f, kLargePictures = 3, kLargestOnPage = 0.3f;
 constexpr int kSmallestPageSide = 1024;
+constexpr long kFramesThatAreLong = 600;
 
 int PageSideFor(SDL_Renderer* renderer, float screenPixels) {
   SDL_RendererInfo info{};
@@ -49,7 +50,7 @@ Atlas::Atlas(SDL_Renderer* renderer, Vec2 screenSize)
       packer(pageSide) {}
 
 Atlas::~Atlas() {
-  for (const Entry& entry : alone) SDL_DestroyTexture(entry.region.texture);
+  Clear();
   if (page) SDL_DestroyTexture(page);
 }
 
@@ -69,24 +70,38 @@ const Region* Atlas::Find(const PictureKey& key) {
   return &entry->region;
 }
 
-const Region& Atlas::Insert(const PictureKey& key, const Bitmap& bitmap) {
+const Region& Atlas::Insert(const PictureKey& key, const Bitmap& bitmap) { return *Put(key, bitmap, true); }
+void Atlas::Offer(const PictureKey& key, const Bitmap& bitmap) { Put(key, bitmap, false); }
+
+void Atlas::Clear() {
+  for (Entries* entries : {&onPage, &alone}) {
+    while (!entries->empty()) EvictOldest(*entries, frame + 1);
+  }
+}
+
+const Region* Atlas::Put(const PictureKey& key, const Bitmap& bitmap, bool isNeeded) {
+  const long unusedSince = frame - (isNeeded ? 1 : kFramesThatAreLong);
   Entry entry{
       .key = key,
       .region = {.pixels = {bitmap.width, bitmap.height}, .corner = bitmap.corner, .opaque = bitmap.opaque},
       .lastUsed = frame};
   const bool isSmall = Area(entry.region.pixels) <= screenPixels * kLargestOnPage &&
                        std::max(bitmap.width, 2 * bitmap.height) <= pageSide * 2 / 3;
-  if (!isSmall || !PutOnPage(entry, bitmap)) PutAlone(entry, bitmap);
+  if (!isSmall || !PutOnPage(entry, bitmap, unusedSince)) {
+    if (isSmall && !isNeeded) return nullptr;
+    if (!MakeRoomAlone(Area(entry.region.pixels), unusedSince) && !isNeeded) return nullptr;
+    PutAlone(entry, bitmap);
+  }
 
   Entries& home = HomeOf(entry);
-  return (index[key] = home.insert(home.end(), entry))->region;
+  return &(index[key] = home.insert(home.end(), entry))->region;
 }
 
-bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap) {
+bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince) {
   const Bitmap bordered = WithBorder(bitmap);
   std::optional<GridPacker::Plot> plot;
   while (!(plot = packer.Take(bordered.width, bordered.height))) {
-    if (!EvictOldest(onPage)) return false;
+    if (!EvictOldest(onPage, unusedSince)) return false;
   }
   MakePage();
   Upload(page, plot->x, plot->y, bordered);
@@ -99,18 +114,22 @@ bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap) {
   return true;
 }
 
+bool Atlas::MakeRoomAlone(float pixels, long unusedSince) {
+  while (pixelsAlone + pixels > screenPixels * kLargePictures) {
+    if (!EvictOldest(alone, unusedSince)) return false;
+  }
+  return true;
+}
+
 void Atlas::PutAlone(Entry& entry, const Bitmap& bitmap) {
   pixelsAlone += Area(entry.region.pixels);
-  while (pixelsAlone > screenPixels * kLargePictures) {
-    if (!EvictOldest(alone)) break;
-  }
   entry.region.texture = NewTexture(bitmap.width, bitmap.height);
   entry.region.uv = {{0, 0}, {1, 1}};
   Upload(entry.region.texture, 0, 0, bitmap);
 }
 
-bool Atlas::EvictOldest(Entries& entries) {
-  if (entries.empty() || entries.front().lastUsed >= frame - 1) return false;
+bool Atlas::EvictOldest(Entries& entries, long unusedSince) {
+  if (entries.empty() || entries.front().lastUsed >= unusedSince) return false;
   const Entry& oldest = entries.front();
   if (oldest.region.texture == page) {
     packer.GiveBack(oldest.plot);

@@ -36,6 +36,9 @@ class Atlas {
   const Region* Find(const PictureKey& key);
   // Whatever this frame or the last has used stays, even beyond the budget.
   const Region& Insert(const PictureKey& key, const Bitmap& bitmap);
+  // For a picture that is not needed yet: only what has long lain unused makes room, or else it is dropped.
+  void Offer(const PictureKey& key, const Bitmap& bitmap);
+  void Clear();
   void NextFrame() { ++frame; }
   // Takes a while the first time, so it is best done while waiting for the first pictures.
   void MakePage();
@@ -50,9 +53,11 @@ class Atlas {
   using Entries = std::list<Entry>;  // the least recently used first
 
   SDL_Texture* NewTexture(int width, int height) const;
-  bool PutOnPage(Entry& entry, const Bitmap& bitmap);
+  const Region* Put(const PictureKey& key, const Bitmap& bitmap, bool isNeeded);
+  bool PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince);
+  bool MakeRoomAlone(float pixels, long unusedSince);
   void PutAlone(Entry& entry, const Bitmap& bitmap);
-  bool EvictOldest(Entries& entries);
+  bool EvictOldest(Entries& entries, long unusedSince);
   Entries& HomeOf(const Entry& entry) { return entry.region.texture == page ? onPage : alone; }
 
   SDL_Renderer* renderer;

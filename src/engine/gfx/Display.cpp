@@ -36,7 +36,7 @@ void Display::Rehearse(std::span<const Stage::Item> items) {
 }
 
 void Display::BeginScene() {
-  pictures.CancelOrders();
+  pictures.Forget();
   openingFrames = kOpeningFrames;
 }
 

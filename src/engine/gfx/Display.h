@@ -20,7 +20,7 @@ class Display {
   void Draw(std::span<const Stage::Item> items);
   // Orders the pictures that these would draw.
   void Rehearse(std::span<const Stage::Item> items);
-  // Drops the last scene's orders, and has the new one's first frames wait for all that they show.
+  // Drops the last scene's pictures, and has the new one's first frames wait for all that they show.
   void BeginScene();
 
   bool IsLive() const { return isLive; }

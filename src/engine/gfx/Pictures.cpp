@@ -1,7 +1,5 @@
 #include "engine/gfx/Pictures.h"
 
-#include <utility>
-
 #include "engine/gfx/Font.h"
 
 namespace astrion {
@@ -48,6 +46,11 @@ bool Pictures::Fit(Vec2 screenSize) {
   return true;
 }
 
+void Pictures::Forget() {
+  rasteriser.Cancel();
+  if (atlas) atlas->Clear();
+}
+
 void Pictures::TakeIn() { Store(kPixelsAheadPerFrame); }
 
 void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline) {
@@ -57,8 +60,13 @@ void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline) {
 }
 
 void Pictures::Store(std::size_t pixelsForLater) {
-  for (auto& [key, bitmap] : rasteriser.TakeFinished(pixelsForLater))
-    atlas->Insert(key, std::exchange(bitmap, {}));
+  for (const auto& [key, need, bitmap] : rasteriser.TakeFinished(pixelsForLater)) {
+    if (need == Need::now) {
+      atlas->Insert(key, bitmap);
+    } else {
+      atlas->Offer(key, bitmap);
+    }
+  }
 }
 
 }  // namespace astrion

@@ -24,7 +24,7 @@ class Pictures {
   // These two move what is ready into the atlas, which spoils the regions handed out before.
   void TakeIn();
   void TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline);
-  void CancelOrders() { rasteriser.Cancel(); }
+  void Forget();
 
  private:
   const Region& FindOrOrder(const PictureKey& key, Need need, const auto& work);

@@ -66,7 +66,7 @@ std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(std::size_t pixelsFor
     }
     if (order->failure) std::rethrow_exception(order->failure);
     pixels += order->bitmap.pixels.size();
-    finished.push_back({order->key, std::move(order->bitmap)});
+    finished.push_back({order->key, order->need, std::move(order->bitmap)});
     index.erase(order->key);
     order = orders.erase(order);
   }

@@ -24,6 +24,7 @@ class Rasteriser {
 
   struct Finished {
     PictureKey key;
+    Need need;
     Bitmap bitmap;
   };
 
