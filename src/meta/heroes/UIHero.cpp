@@ -62,6 +62,15 @@ void UIHero::Init(const ScreenParams& para) {
   if (TutManager::Teach(kLesson, objButtonUpgrade)) TopUpForFirstUpgrade();
 }
 
+// The shop opens in front of this screen, and a hero that came in a pack must not stay for sale behind it.
+void UIHero::OnEnable() {
+  Progress().actionShowPack.Subscribe(this, [this] { UpdateUI(); });
+}
+
+void UIHero::OnDisable() {
+  if (DataManager::instance) Progress().actionShowPack.Unsubscribe(this);
+}
+
 void UIHero::ButtonBack() {
   Controller::instance->isShowMenu = true;
   ScreenManager::instance->ShowScreen(ScreenBehind(uIHeroState));

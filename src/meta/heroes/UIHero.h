@@ -19,6 +19,8 @@ class UIHero : public BaseScreen {
  public:
   using BaseScreen::Init;
   void Init(const ScreenParams& para) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void OnClickItemHeroBought(int id);
   void OnClickItemHeroNotBuy(int id);

@@ -55,6 +55,17 @@ TEST_F(HeroScreen, EachKindOfPurchaseOffersItsOwnButtonsAndPrices) {
   }
 }
 
+TEST_F(HeroScreen, AHeroWhoComesInAPackMeanwhileIsNoLongerForSale) {
+  Open(Settled().Gold(3000));
+  Pick(1);
+  for (const char* control : {"CoinManager.ButtonShop_Gold", "PopupShopIAP.ButtonPackShop",
+                              "ItemIAP.ButtonBuy#3", "PopupShopIAP.ButtonClose"})
+    Tap(control);
+  Step(1);
+  EXPECT_FALSE(CanTap("UIHero.ButtonBuy_Gold"));
+  EXPECT_TRUE(CanTap("UIHero.ButtonSelect"));
+}
+
 TEST_F(HeroScreen, HeroesBoughtForGoldGemsAndMoneyAreKeptAndHeadTheList) {
   Open(Settled().Gold(3001).Gems(82));
   Pick(1);
