@@ -4,6 +4,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/Game.h"
+#include "app/RunProgram.h"
 #include "engine/Engine.h"
 #include "engine/base/Fault.h"
 #include "engine/gfx/Sprite.h"
@@ -44,11 +45,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace astrion
 
-int main(int argc, char** argv) {
-  try {
-    return astrion::Run(argc, argv);
-  } catch (const std::exception& error) {
-    astrion::Report(error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return astrion::RunProgram(astrion::Run, argc, argv); }

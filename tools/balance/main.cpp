@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/RunProgram.h"
 #include "core/tables/Chapters.h"
 #include "core/tables/Data.h"
 #include "core/tables/Roster.h"
@@ -111,11 +112,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace astrion
 
-int main(int argc, char** argv) {
-  try {
-    return astrion::Run(argc, argv);
-  } catch (const std::exception& error) {
-    astrion::Report(error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return astrion::RunProgram(astrion::Run, argc, argv); }

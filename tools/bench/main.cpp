@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include "app/RunProgram.h"
 #include "bench/Figures.h"
 #include "engine/base/Fault.h"
 
@@ -42,11 +43,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace astrion::bench
 
-int main(int argc, char** argv) {
-  try {
-    return astrion::bench::Run(argc, argv);
-  } catch (const std::exception& error) {
-    astrion::Report(error.what());
-    return 2;
-  }
-}
+int main(int argc, char** argv) { return astrion::RunProgram(astrion::bench::Run, argc, argv, 2); }

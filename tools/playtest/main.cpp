@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/RunProgram.h"
 #include "engine/base/Fault.h"
 #include "engine/platform/Window.h"
 #include "playtest/Commands.h"
@@ -46,11 +47,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace astrion
 
-int main(int argc, char** argv) {
-  try {
-    return astrion::Run(argc, argv);
-  } catch (const std::exception& error) {
-    astrion::Report(error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return astrion::RunProgram(astrion::Run, argc, argv); }

@@ -34,7 +34,11 @@ void PopupWin::ShowButton() {
 Routine PopupWin::Reveal(bool isTut) {
   TweenAnchoredY(*title, -240, 1.5f).SetEase(Ease::InOutBack);
   co_await Seconds(2);
-  if (!isTut) co_await RevealWinnings();
+  if (isTut) {
+    PopIn(*objTrainingDone);
+  } else {
+    co_await RevealWinnings();
+  }
   PopIn(*buttonList);
   co_await Seconds(0.5f);
   AskForRatingIfDue(kFirstRatingLevel);

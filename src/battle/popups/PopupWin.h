@@ -24,7 +24,7 @@ class PopupWin : public BannerPopup<PopupWin> {
   void ShowButton();
 
   // All but the title start hidden.
-  Ref<Node> title, objWinSteak, objReward, objButtonX2Reward, buttonList;
+  Ref<Node> title, objTrainingDone, objWinSteak, objReward, objButtonX2Reward, buttonList;
   Ref<Node> objButtonHome, objHero, objNext;  // in `buttonList`
   std::vector<Ref<Node>> objStars;
   std::vector<Ref<ItemWinSteak>> winSteakList;

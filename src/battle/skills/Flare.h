@@ -17,7 +17,7 @@ class Flare : public Renderer {
   // When in a skill's life it is seen.
   enum class Phase { always, held, released };
 
-  explicit Flare(const FlareLayers& layers, Phase phase = Phase::always);
+  explicit Flare(const FlareLayers& recipe, Phase phase = Phase::always);
 
   // In a caster's hands it moves through slow motion; once let go, it keeps to the game's time.
   void Hold(Color casterGlow);

@@ -42,6 +42,7 @@ std::vector<AnimClip> ReadMoves(const std::vector<const json*>& files, const std
   }
 
   std::vector<AnimClip> clips;
+  clips.reserve(written.size());
   for (const auto& [name, clip] : written) {
     clips.push_back(Blaming(name, [&, name = name, clip = clip] {
       // A clip may be just the name of another.

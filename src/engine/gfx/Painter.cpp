@@ -11,6 +11,7 @@ constexpr float kSizesPerOctave = 16;
 // Below this share of the screen, sparing the blending is not worth a batch.
 constexpr float kSmallestOpaque = 0.1f;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and called four times a vertex
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 Pictures::Need NeedOf(bool rehearsing) { return rehearsing ? Pictures::Need::later : Pictures::Need::now; }

@@ -86,7 +86,7 @@ class Dispatcher {
     for (auto item = touchables.items.rbegin(); item != touchables.items.rend(); ++item) {
       const Control* control = Touchables::AsControl(*item);
       if (!control || !wanted(*control)) continue;
-      if (const auto point = touchables.Reach(*item)) return point;
+      if (auto point = touchables.Reach(*item)) return point;
     }
     return std::nullopt;
   }

@@ -14,7 +14,7 @@ class Touchables {
   // Null over nothing, and over something that only blocks.
   Control* At(Vec2 point) const;
   // A point where a press would land on the control, if there is one.
-  std::optional<Vec2> Reach(const Stage::Item& control) const;
+  std::optional<Vec2> Reach(const Stage::Item& item) const;
 
   // Back to front.
   const std::vector<Stage::Item> items = Stage::Collect();

@@ -87,6 +87,13 @@ void BuildPopupWin(Node& root, PopupWin& popup) {
   popup.objButtonX2Reward = offer.node;
   popup.txtX2 = offer.text;
 
+  Node& praise = *(popup.objTrainingDone = result::Board(sheet, -170, 300));
+  praise.SetActive(false);
+  kit::Picture(praise, "icons/trophy", {.x = -290, .w = 200});
+  kit::Text(praise, "Training complete!", kit::kHeading.Sized(58), {110, 66, 580});
+  kit::Text(praise, "Grow your own heroes this strong, and the skies are yours.", kit::kNote.Sized(36),
+            {110, -42, 560, 120});
+
   Node& row = *(popup.buttonList = result::ButtonRow(sheet));
   popup.objButtonHome = result::WayOut(row, "Home", Tone::blue, HANDLER(popup, ButtonHome), 270, "icons/home",
                                        result::kHomeKey);

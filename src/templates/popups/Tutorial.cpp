@@ -70,7 +70,7 @@ Node& AddHand(Node& parent) {
 
 BGBlackTut& AddDarkPanel(Node& layer) {
   auto& panel = Cover(layer).Add<BGBlackTut>();
-  panel.objPanelBlack = Veil(panel.node, kPopupDim);
+  panel.objPanelBlack = Veil(panel.node, kNight.WithAlpha(0.62f));
   Node& box = Picture(panel.node, "ui/bubble", {.w = 900, .h = 190}).node;
   box.Add<DrawOrder>(Layers::kTutorialHand);
   Picture(box, "icons/info", {84, 4, 92, 0, kLeft});

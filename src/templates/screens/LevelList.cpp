@@ -21,9 +21,8 @@ constexpr float kChapterGap = 240;  // where its boss hovers
 constexpr float kEndMargin = 220;
 
 Vec2 StopOf(int level) {
-  const int index = level - 1;
-  return {kEndMargin + index * kLevelPitch + index / Chapters::levelsEach * kChapterGap,
-          index % 2 == 0 ? 10 : -140};
+  const int index = level - 1, chapter = index / Chapters::levelsEach;
+  return {kEndMargin + index * kLevelPitch + chapter * kChapterGap, index % 2 == 0 ? 10 : -140};
 }
 
 void Levels(Node& root, UISelectLevel& screen) {

@@ -52,7 +52,7 @@ void BuildTeamScreen(Node& root, UISelectHero& screen) {
   screen.itemHeroes = HeroList(root, [](ItemHero& cell) { return HANDLER(cell, ButtonClickInUiSelectHero); });
 
   Node& foot = Picture(root, "ui/glass", {kStageX, 130, 1270, 220, kBottom}).node;
-  Text(foot, "Party total", kHeading.Sized(44), {216, 44, 340, 0, kLeft});
+  Text(foot, "Base stats", kHeading.Sized(44), {216, 44, 340, 0, kLeft});
   screen.txtDamage = StatRow(foot, Stat::attack, {588, 44, 340, 76, kLeft});
   screen.txtHp = StatRow(foot, Stat::health, {216, -44, 340, 76, kLeft});
   screen.txtMp = StatRow(foot, Stat::mana, {588, -44, 340, 76, kLeft});
