@@ -59,5 +59,12 @@ TEST_F(DailyGifts, TheLessonLeadsFromTheFirstDayToTheCloseButton) {
   EXPECT_EQ(Saved().tutorial.curState, TutState::tut_2_Campain);
 }
 
+TEST_F(DailyGifts, ASaveThatHasLostItsTutorialStageIsNotShutInTheLesson) {
+  Start(OnDay(4).Set(KeyDatas::key_TutData, R"({"saveState":9})"));
+  Tap("ItemDailyGift.ButtonClaim#3");
+  TakeReward();
+  EXPECT_EQ(Saved().tutorial.curState, TutState::outTut);
+}
+
 }  // namespace
 }  // namespace astrion

@@ -38,6 +38,14 @@ struct Mender {
   void Cap(int& value, int most) { Set(value, std::min(value, most)); }
 };
 
+// A tutorial record that has lost its stage reads as this lesson, whose only way on is the first day's gift.
+void SkipLessonWithoutGift(DataManager& progress) {
+  const bool hasGift = progress.dailyGift_Json.day == 0 && !progress.dailyGift_Json.isReceived;
+  if (progress.tutData.curState != TutState::tut_1_DailyGift || hasGift) return;
+  if (progress.tutData.saveState == TutState::tut_1_DailyGift) progress.ChangeSaveTutState(TutState::outTut);
+  progress.ChangeCurTutState();
+}
+
 }  // namespace
 
 void DataManager::Awake() {
@@ -64,6 +72,7 @@ void DataManager::LoadData() {
   Load(storyModeInfo, StoryModeInfo::New(storyModeData));
   GetQuestData();
   Load(dailyGift_Json);
+  SkipLessonWithoutGift(*this);
   Load(spinData);
   Load(x2PackAfterBuy, X2PackAfterBuy::New());
   Load(packsBuyOneTimes);
