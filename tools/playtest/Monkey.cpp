@@ -154,7 +154,10 @@ void Monkey::Touch(const Touchables& stage, Vec2 point, int frames, Vec2 drift) 
   const Control* control = stage.At(point);
   const std::string handler = control ? HandlerOf(*control) : "";
   if (handler == kQuit) return;
-  if (!handler.empty()) ++presses[handler];
+  if (!handler.empty()) {
+    ++presses[handler];
+    if (control->interactable) watch.NotePress();
+  }
   fingers.push_back({kFirstFinger + touches++ % kFirstFinger, point, drift, frames});
   Input::PointerDown(fingers.back().id, point);
 }

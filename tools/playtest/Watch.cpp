@@ -75,7 +75,7 @@ void Watch::Look() {
       IsStill("place", fmt::format("{} {} {}", place.scene, place.screen, fmt::join(place.popups, " ")));
   // Finding a control is dear, and a fight has its own ways of being stuck.
   const bool isFighting = GameManager::instance && isClear && Time::Scale() > 0;
-  Limit("nothing to press", hasStayed && !isFighting && !CanPressAnything(), 20);
+  Limit(kNothingToPress, hasStayed && !isFighting && !CanPressAnything(), 20);
   Limit("no way on from here", hasStayed && !isFighting, 5 * kMinute);
   Limit("no way to the main menu", place.screen != StrScreen::uiMainMenu || !isClear, 90 * kMinute);
   Limit("no way to a battle", !isFighting, 60 * kMinute);

@@ -13,6 +13,8 @@ class Watch {
  public:
   // A negative balance, or a wait that has gone on for too long, is a `Refusal` that tells of it.
   void AfterFrame();
+  // A way forward may open and be taken between two looks.
+  void NotePress() { waitingSince.erase(kNothingToPress); }
 
   // Scenes, screens and popups, by the paths of their templates.
   std::set<std::string> reached;
@@ -20,6 +22,8 @@ class Watch {
   std::size_t heapAtRest = 0;
 
  private:
+  static constexpr char kNothingToPress[] = "nothing to press";
+
   void Look();
   void LookAtMatch(bool isFighting);
   // Objects once `holds` has been true at every look for so many seconds.
