@@ -89,7 +89,7 @@ void UIHero::SelectHero(int id) {
 }
 
 void UIHero::OnClickItemSlotUnlocked(int id) {
-  idSlotSelected = id;
+  if (std::exchange(idSlotSelected, id) == id) return;
   UpdateUI_Outline();
   UpdateUI_Button();
 }
