@@ -82,6 +82,8 @@ TEST_F(MainMenu, TheOnlineRewardCountsDownItsFirstHour) {
   EXPECT_TRUE(Countdown().starts_with("00:09:")) << Countdown();
   Step(120);
   EXPECT_TRUE(Countdown().starts_with("00:07:")) << Countdown();
+  Step(600);
+  EXPECT_EQ(Countdown(), "") << "the hour is up";
   Start(Settled().OnlineSeconds(kDay));
   EXPECT_EQ(Countdown(), "");
 }

@@ -56,8 +56,9 @@ void UIMainMenu::OnDisable() {
 void UIMainMenu::Update() {
   const int seconds = DataManager::instance->timeReward.time();
   if (std::exchange(secondsShown, seconds) == seconds) return;
-  if (seconds >= Data::fullTime) txtTimeOnline->text = strs::strEmpty;
-  if (seconds < Data::timeClaim) txtTimeOnline->text = Utilss::ConvertStringToTime(Data::timeClaim - seconds);
+  // Once the hour is up there is nothing left to wait for, and the last second must not stay on show.
+  txtTimeOnline->text =
+      seconds < Data::timeClaim ? Utilss::ConvertStringToTime(Data::timeClaim - seconds) : strs::strEmpty;
 }
 
 void UIMainMenu::ContinueTutorial() {
