@@ -70,7 +70,9 @@ TEST_F(NotificationDots, AreLitExactlyWhileSomethingWaits) {
 TEST_F(NotificationDots, TheOnlineRewardsIsLitPastTheHourUntilItIsClaimed) {
   Start(Settled().OnlineSeconds(3000));
   EXPECT_FALSE(IsOnlineDotLit());
-  Restart(700);
+  Step(700);
+  EXPECT_TRUE(IsOnlineDotLit()) << "while the menu is in view";
+  Restart();
   EXPECT_TRUE(IsOnlineDotLit());
   Tap("UIMainMenu.BtnOnlineRewardClick");
   Tap("PopupRewardOnline.BtnClaimClick");

@@ -59,6 +59,7 @@ void UIMainMenu::Update() {
   // Once the hour is up there is nothing left to wait for, and the last second must not stay on show.
   txtTimeOnline->text =
       seconds < Data::timeClaim ? Utilss::ConvertStringToTime(Data::timeClaim - seconds) : strs::strEmpty;
+  OnChangRedPoint();  // the reward may have come due while the menu was in view
 }
 
 void UIMainMenu::ContinueTutorial() {
