@@ -31,6 +31,7 @@ TEST_F(OnlineReward, CountsDownToTheHourAndThenPays) {
 TEST_F(OnlineReward, TheVideoComesFirstAndMultipliesAFullClock) {
   OpenAt(Data::fullTime);
   Step(2);
+  EXPECT_TRUE(Shows("Total Playing: <color=aqua>24:00:00</color>"));
   EXPECT_FALSE(HasControl(kClaim));
   Tap("PopupRewardOnline.RewardX2Click");
   Step(0.5);

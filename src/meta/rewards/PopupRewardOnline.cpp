@@ -15,6 +15,10 @@ namespace {
 
 const TimeReward& OnlineClock() { return DataManager::instance->timeReward; }
 
+std::string TimePlayed(int seconds) {
+  return "Total Playing: <color=aqua>" + Utilss::ConvertStringToTime(seconds) + "</color>";
+}
+
 }  // namespace
 
 Signal<>& PopupRewardOnline::OnChangeRedPoint() {
@@ -26,7 +30,7 @@ void PopupRewardOnline::Init() {
   BasePopup::Init();
   txtX2->text = AdsManager::Instance->GetTextX2();
   x2 = TaperingMultiple();
-  txtTimePlay->text = Utilss::ConvertStringToTime(OnlineClock().time());
+  txtTimePlay->text = TimePlayed(OnlineClock().time());  // a full clock is not refreshed below
   shownTime = -1;
   Update();
   UpdateEarnings();
@@ -55,7 +59,7 @@ void PopupRewardOnline::Update() {
   const int time = OnlineClock().time();
   if (time == shownTime || time >= Data::fullTime) return;
   shownTime = time;
-  txtTimePlay->text = "Total Playing: <color=aqua>" + Utilss::ConvertStringToTime(time) + "</color>";
+  txtTimePlay->text = TimePlayed(time);
   if (time >= Data::timeClaim) return;
   txtRemaining->text = Utilss::ConvertStringToTime(Data::timeClaim - time) + "\n Remaining";
   imgWaited->fillAmount = static_cast<float>(time) / Data::timeClaim;
