@@ -29,7 +29,7 @@ TEST_F(OnlineReward, CountsDownToTheHourAndThenPays) {
 }
 
 TEST_F(OnlineReward, TheVideoComesFirstAndMultipliesAFullClock) {
-  OpenAt(Data::fullTime);
+  OpenAt(Data::fullTime - 1);
   Step(2);
   EXPECT_TRUE(Shows("Total Playing: <color=aqua>24:00:00</color>"));
   EXPECT_FALSE(HasControl(kClaim));

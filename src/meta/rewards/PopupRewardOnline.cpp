@@ -30,7 +30,6 @@ void PopupRewardOnline::Init() {
   BasePopup::Init();
   txtX2->text = AdsManager::Instance->GetTextX2();
   x2 = TaperingMultiple();
-  txtTimePlay->text = TimePlayed(OnlineClock().time());  // a full clock is not refreshed below
   shownTime = -1;
   Update();
   UpdateEarnings();
@@ -57,7 +56,7 @@ void PopupRewardOnline::OnDisable() {
 
 void PopupRewardOnline::Update() {
   const int time = OnlineClock().time();
-  if (time == shownTime || time >= Data::fullTime) return;
+  if (time == shownTime) return;  // the clock stops at a full day, which is then shown once
   shownTime = time;
   txtTimePlay->text = TimePlayed(time);
   if (time >= Data::timeClaim) return;
