@@ -31,7 +31,8 @@ struct TableReader : testing::Test {
 };
 
 TEST_F(TableReader, SplitsPlainEmptyAndQuotedFields) {
-  EXPECT_THAT(CSVReader::SplitCsvLine("a,,\"b,\"\"c\"\"\",d\r"), ElementsAre("a", "", "b,\"c\"", "d"));
+  EXPECT_THAT(CSVReader::SplitCsvLine("a,,\"b,\"\"c\"\"\",d\"\"e\r"),
+              ElementsAre("a", "", "b,\"c\"", "d\"e"));
   EXPECT_THAT(CSVReader::SplitCsvLine("\"never closed"), ElementsAre("never closed"));
 }
 

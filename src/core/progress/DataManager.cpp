@@ -54,39 +54,71 @@ void DataManager::Awake() {
   Reminders::Schedule();
 }
 
+// The tables come first, since the records are checked against them.
 void DataManager::LoadData() {
-  const CSVReader tables;
-  heroData = tables.Load_HeroData_CSV();
-  enemyData = tables.Load_EnemyData_CSV();
-  storyModeData = tables.Load_StoryMode_CSV();
-  productData = tables.Load_Product_CSV();
-  RequireRows(tables.csvHero, heroData.lstHero, Roster::heroes.size());
-  RequireRows(tables.csvEnemy, enemyData.lstEnemy, Roster::enemies.size());
-  RequireRows(tables.csvStoryMode, storyModeData.lstLevel, Chapters::lastLevel + 1);
-  RequireRows(tables.csvProduct, productData.lstProduct, ProductId::OfEnemy(Roster::enemies.size()));
+  GetHeroData();
+  GetEnemyData();
+  GetStoryModeData();
+  GetProductData();
 
-  const DateTime now = DateTime::Now();
   GetTutData();
-  Load(nextDay, {.time = now.AddDays(-1).Ticks()});  // so that the first start is a new day
+  GetNextDay();
   GetGameData();
-  Load(storyModeInfo, StoryModeInfo::New(storyModeData));
+  GetStoryModeInfo();
   GetQuestData();
-  Load(dailyGift_Json);
+  GetDailyGiftData();
   SkipLessonWithoutGift(*this);
-  Load(spinData);
-  Load(x2PackAfterBuy, X2PackAfterBuy::New());
-  Load(packsBuyOneTimes);
+  GetSpinData();
+  GetX2PackAfterBuy();
+  GetPackBuyOneTimes();
   GetAstrionPass();
-  Load(audioData);
-  Load(endlessModeData);
-  Load(towerModeData, {.timeBuffStamina = now.Ticks()});
-  Load(towerModeInfo, TowerModeInfo::New(enemyData));
+  GetAudioData();
+  GetEndlessMode();
+  GetTowerModeData();
+  GetTowerModeInfo();
   GetTimeReward();
   GetTempUpgradeHero();
 
   gameData.lstHero.front().unlocked = true;
   Store(&gameData);
 }
+
+void DataManager::GetHeroData() {
+  const CSVReader tables;
+  heroData = tables.Load_HeroData_CSV();
+  RequireRows(tables.csvHero, heroData.lstHero, Roster::heroes.size());
+}
+
+void DataManager::GetEnemyData() {
+  const CSVReader tables;
+  enemyData = tables.Load_EnemyData_CSV();
+  RequireRows(tables.csvEnemy, enemyData.lstEnemy, Roster::enemies.size());
+}
+
+void DataManager::GetStoryModeData() {
+  const CSVReader tables;
+  storyModeData = tables.Load_StoryMode_CSV();
+  RequireRows(tables.csvStoryMode, storyModeData.lstLevel, Chapters::lastLevel + 1);
+}
+
+void DataManager::GetProductData() {
+  const CSVReader tables;
+  productData = tables.Load_Product_CSV();
+  RequireRows(tables.csvProduct, productData.lstProduct, ProductId::OfEnemy(Roster::enemies.size()));
+}
+
+// So that the first start is a new day.
+void DataManager::GetNextDay() { Load(nextDay, {.time = DateTime::Now().AddDays(-1).Ticks()}); }
+
+void DataManager::GetStoryModeInfo() { Load(storyModeInfo, StoryModeInfo::New(storyModeData)); }
+void DataManager::GetDailyGiftData() { Load(dailyGift_Json); }
+void DataManager::GetSpinData() { Load(spinData); }
+void DataManager::GetX2PackAfterBuy() { Load(x2PackAfterBuy, X2PackAfterBuy::New()); }
+void DataManager::GetPackBuyOneTimes() { Load(packsBuyOneTimes); }
+void DataManager::GetAudioData() { Load(audioData); }
+void DataManager::GetEndlessMode() { Load(endlessModeData); }
+void DataManager::GetTowerModeData() { Load(towerModeData, {.timeBuffStamina = DateTime::Now().Ticks()}); }
+void DataManager::GetTowerModeInfo() { Load(towerModeInfo, TowerModeInfo::New(enemyData)); }
 
 // Runs before the game record is made: a store that already has one belongs to a player past the tutorial.
 void DataManager::GetTutData() {

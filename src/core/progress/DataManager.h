@@ -188,13 +188,28 @@ class DataManager : public Component {
  private:
   struct Currency;
 
+  // The loaders, in the order of the load. Each reads its record, or stores a new player's.
   void LoadData();
+  void GetHeroData();
+  void GetEnemyData();
+  void GetStoryModeData();
+  void GetProductData();
   void GetTutData();
+  void GetNextDay();
   void GetGameData();
+  void GetStoryModeInfo();
   void GetQuestData();
+  void GetDailyGiftData();
+  void GetSpinData();
+  void GetX2PackAfterBuy();
+  void GetPackBuyOneTimes();
   void GetAstrionPass();
-  void GetTempUpgradeHero();
+  void GetAudioData();
+  void GetEndlessMode();
+  void GetTowerModeData();
+  void GetTowerModeInfo();
   void GetTimeReward();
+  void GetTempUpgradeHero();
   void GetTimeRewardSave();
   void StoreTimeReward();
 

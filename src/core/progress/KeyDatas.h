@@ -44,4 +44,9 @@ inline constexpr char KEY_UNLOCK_ALL_HERO[] = "buy_all_hero";
 inline constexpr char KEY_FIRST_OPEN_APP[] = "first_openApp";
 inline constexpr char KEY_IS_RATING[] = "isRating";
 
+// Reserved names: the game keeps nothing under them.
+inline constexpr char key_Version[] = "key_Version";
+inline constexpr char KEY_OPEN_APP[] = "key_open_app";
+inline constexpr char KEY_END_GAME[] = "key_end_game";
+
 }  // namespace astrion::KeyDatas

@@ -122,8 +122,12 @@ std::string TakeField(std::string_view& line) {
       field += line.front();
     }
   }
+  // Outside quotes too, a doubled quote stands for one.
   const std::size_t end = std::min(line.find(','), line.size());
-  field += line.substr(0, end);
+  for (std::size_t i = 0; i < end; ++i) {
+    field += line[i];
+    if (line[i] == '"' && i + 1 < end && line[i + 1] == '"') ++i;
+  }
   line.remove_prefix(std::min(end + 1, line.size()));
   return field;
 }
