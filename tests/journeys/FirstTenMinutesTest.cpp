@@ -94,6 +94,21 @@ TEST_F(FirstTenMinutes, EachHintIsOnItsControlInEveryWindowWhileTheOpponentWaits
   }
 }
 
+TEST_F(FirstTenMinutes, AWinInTheMidstOfTheHintsEndsThem) {
+  Start();
+  Tap("TutorialPopup.BtnNext");
+  WaitUntil([] { return CanTap(kContinue); });
+  Tap(kContinue);
+  KnockOut(Enemy());
+  WaitUntil([] { return Look().FindControl("PopupWin.ButtonHome") != nullptr; });
+  Step(6);
+  EXPECT_FALSE(CanTap(kContinue));
+  EXPECT_EQ(Stage(), TutState::tut_4_UpgradeHero);
+  Tap("PopupWin.ButtonHome");
+  WaitForScene(StrScene::main);
+  TakeTheMenuLesson();
+}
+
 TEST_F(FirstTenMinutes, TheLentHeroReturnsAfterEveryDefeat) {
   Start();
   Tap("TutorialPopup.BtnSkip");

@@ -76,6 +76,11 @@ void StoryModeTut::EndGame() {
   GoToMainMenu();
 }
 
+// A win in the midst of the hints ends their lesson, or they would stand over the win popup.
+void StoryModeTut::OnDecided(bool /*isWin*/) {
+  if (TutManager::CheckIsTut(TutState::tut_3_GamePlay)) TutManager::instance->SkipTut();
+}
+
 void StoryModeTut::State_Win() {
   Controller::instance->stateGamePlay = STATE_GAMEPLAY::WIN;
   PopupWin::Show(true, GetStar(), {}, {this, GoToMainMenu}, {this, GoOnToStory}, {});

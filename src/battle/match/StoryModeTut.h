@@ -21,6 +21,7 @@ class StoryModeTut : public GameManager {
   int ReturnHeroID_Player() override;
   int ReturnHeroID_Enemy() override;
   Template EnemyTemplate(int id) const override;
+  void OnDecided(bool isWin) override;
   void State_Win() override;
 
   void BeginHints();
