@@ -91,7 +91,13 @@ void HeroControl::HeroLookAtEnemy_Force() {
 }
 
 void HeroControl::ChangeOffsetCamWindow() {
-  const Vec2 apart = CheckIsPlayer() ? DirFromEnemyToPlayer() : DirFromPlayerToEnemy();
+  if (!CheckIsPlayer()) return target->ChangeOffsetCamWindowOfEnemy();
+  const Vec2 apart = DirFromEnemyToPlayer();
+  _Game->_Cam->ChangeOffSetCamWin(apart.x, apart.y);
+}
+
+void HeroControl::ChangeOffsetCamWindowOfEnemy() {
+  const Vec2 apart = DirFromEnemyToPlayer();
   _Game->_Cam->ChangeOffSetCamWin(apart.x, apart.y);
 }
 

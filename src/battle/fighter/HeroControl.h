@@ -151,6 +151,8 @@ class HeroControl : public Component {
   void HeroLookAtEnemy_Force();
   // Tells the camera how far apart the two are: always the player less the enemy.
   void ChangeOffsetCamWindow();
+  // The same from the player's fighter, on behalf of its opponent.
+  void ChangeOffsetCamWindowOfEnemy();
   // Pulls it back into its box.
   void ClaimHero();
   // The wall that it is at or beyond. The second makes a thud when that is a new one.
