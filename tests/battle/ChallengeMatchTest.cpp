@@ -152,6 +152,18 @@ TEST_F(Endless, ItemsComeFromTheRunsOwnStock) {
   EXPECT_EQ(Saved().hpItem, 5);
 }
 
+TEST_F(Endless, AnItemIsNotSpentOnAFallingFighter) {
+  Run(Veteran().Party(0, 1));
+  KnockOut(Player());
+  Tap("GameInput.ButtonBuffHP");
+  EXPECT_EQ(Mode().numItems[0], 1);
+  WaitForState(StoryModeState::playing);
+  Player()._HP->curHP = 1;
+  Tap("GameInput.ButtonBuffHP");
+  EXPECT_EQ(Mode().numItems[0], 0);
+  EXPECT_GT(Player()._HP->curHP, 1);
+}
+
 TEST_F(Endless, TheRunPaysWhenThePartyFallsAndOnceMoreForAVideo) {
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;

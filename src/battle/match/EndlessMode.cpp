@@ -78,7 +78,8 @@ void EndlessMode::UseBuffMana() { UseItem(1, &HeroControl::BuffMana_ByManaItem);
 void EndlessMode::UseBuffBean() { UseItem(2, &HeroControl::BuffManaAndHP_BeanItem); }
 
 void EndlessMode::UseItem(int kind, void (HeroControl::*buff)()) {
-  if (numItems.at(kind) <= 0) return;
+  // One who is falling would take it to the grave.
+  if (numItems.at(kind) <= 0 || _Player->isDead) return;
   --numItems.at(kind);
   ShowCounters();
   std::invoke(buff, *_Player);
