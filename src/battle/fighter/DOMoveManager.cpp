@@ -17,28 +17,28 @@ Tween DOMoveManager::Glide(Vec2 offset, float duration, Step step) {
   });
 }
 
-void DOMoveManager::Place(Vec2 position) {
+void DOMoveManager::DoRunXValue(Vec2 position) {
   node.position = position;
   _Hero->ClaimHero();
   _Hero->ChangeOffsetCamWindow();
 }
 
 void DOMoveManager::HeroDoMove(Vec2 offset, float duration, Action done) {
-  Glide(offset, duration, &DOMoveManager::Place).OnComplete(std::move(done));
+  Glide(offset, duration, &DOMoveManager::DoRunXValue).OnComplete(std::move(done));
 }
 
 void DOMoveManager::HeroDoMoveY(float offset, float duration, Ease ease, Action done) {
-  Glide({0, offset}, duration, &DOMoveManager::Place).SetEase(ease).OnComplete(std::move(done));
+  Glide({0, offset}, duration, &DOMoveManager::DoRunXValue).SetEase(ease).OnComplete(std::move(done));
 }
 
 void DOMoveManager::HeroDoMoveByDash(Vec2 offset, float duration, Action done) {
   tweenMove.Kill();
-  tweenMove = Glide(offset, duration, &DOMoveManager::Place).OnComplete(std::move(done));
+  tweenMove = Glide(offset, duration, &DOMoveManager::DoRunXValue).OnComplete(std::move(done));
 }
 
 void DOMoveManager::HeroDoMoveBeHit(Vec2 offset, float duration, Action done) {
   tweenMoveBeHit.Kill();
-  tweenMoveBeHit = Glide(offset, duration, &DOMoveManager::Place).OnComplete(std::move(done));
+  tweenMoveBeHit = Glide(offset, duration, &DOMoveManager::DoRunXValue).OnComplete(std::move(done));
 }
 
 void DOMoveManager::StopMoveTweens() {
@@ -60,17 +60,17 @@ void DOMoveManager::Fly(Vec2 direction, Action done) {
   _Hero->target->HeroLookAtEnemy();
   startPosHit_2 = node.position;
   tweenMoveBeHit =
-      Glide(direction * distanceHit_2, curDuration, &DOMoveManager::StepFlight).OnComplete(std::move(done));
+      Glide(direction * distanceHit_2, curDuration, &DOMoveManager::DoRunX_Hit_2).OnComplete(std::move(done));
 }
 
-void DOMoveManager::StepFlight(Vec2 position) {
+void DOMoveManager::DoRunX_Hit_2(Vec2 position) {
   node.position = position;
   const WallState wall = _Hero->CheckHeroOutWall();
   if (std::exchange(preWallState, wall) != wall && wall != WallState::none) {
     distanceHit_2 -= Distance(startPosHit_2, position);
     Fly(ReboundFrom(wall), {this, [this] { EndRebounds(); }});
   }
-  Place(position);
+  DoRunXValue(position);
 }
 
 // The sides and the top mirror the flight; along the floor it slides.
@@ -90,12 +90,13 @@ void DOMoveManager::EndRebounds() {
 void DOMoveManager::HeroDoMove_Body(Vec2 offset, float duration, Callback<bool> done) {
   tweenDoMove_Body.Kill();
   doMoveCallBack_Body = std::move(done);
-  tweenDoMove_Body =
-      Glide(offset, duration, &DOMoveManager::StepCharge).OnComplete(this, [this] { EndCharge(false); });
+  tweenDoMove_Body = Glide(offset, duration, &DOMoveManager::DoRunXValue_Body).OnComplete(this, [this] {
+    EndCharge(false);
+  });
 }
 
-void DOMoveManager::StepCharge(Vec2 position) {
-  Place(position);
+void DOMoveManager::DoRunXValue_Body(Vec2 position) {
+  DoRunXValue(position);
   if (_Hero->DistanceToEnemy() <= kChargeContact) EndCharge(true);
 }
 

@@ -33,14 +33,15 @@ class DOMoveManager : public Component {
   using Step = void (DOMoveManager::*)(Vec2 position);
 
   Tween Glide(Vec2 offset, float duration, Step step);
-  void Place(Vec2 position);
+  // A step of any move, both ways at once: it places the fighter, keeps it in its box and tells the camera.
+  void DoRunXValue(Vec2 position);
+  // The same, for the knock-back that rebounds and for the charge that stops on contact.
+  void DoRunX_Hit_2(Vec2 position);
+  void DoRunXValue_Body(Vec2 position);
 
   void Fly(Vec2 direction, Action done);
-  void StepFlight(Vec2 position);
   Vec2 ReboundFrom(WallState wall) const;
   void EndRebounds();
-
-  void StepCharge(Vec2 position);
   void EndCharge(bool contact);
 
   Tween tweenMove, tweenMoveBeHit, tweenDoMove_Body;
