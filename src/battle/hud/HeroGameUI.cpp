@@ -34,11 +34,7 @@ void ListFigures(const HeroControl& fighter, Label& label) {
 }  // namespace
 
 void HeroGameUI::UpdateHPBarValue(float fraction) {
-  tweenRunHPBar.Kill();
-  tweenRunHPBar =
-      TweenValue(this, imgHpBar->node.scale.x, Clamp01(fraction), kBarSeconds, [this](float value) {
-        RunValueHPBar(value);
-      }).Unscaled();
+  SlideBar(tweenRunHPBar, *imgHpBar, fraction, &HeroGameUI::RunValueHPBar);
 }
 
 void HeroGameUI::RunValueHPBar(float value) {
@@ -54,11 +50,15 @@ void HeroGameUI::RunValueHPBar(float value) {
 }
 
 void HeroGameUI::UpdateManaBarValue(float fraction) {
-  tweenRunManaBar.Kill();
-  tweenRunManaBar =
-      TweenValue(this, imgManaBar->node.scale.x, Clamp01(fraction), kBarSeconds, [this](float value) {
-        RunValueManBar(value);
-      }).Unscaled();
+  SlideBar(tweenRunManaBar, *imgManaBar, fraction, &HeroGameUI::RunValueManBar);
+}
+
+// On real time, so that the bars move in a close-up too.
+void HeroGameUI::SlideBar(Tween& tween, const Image& bar, float fraction, void (HeroGameUI::*run)(float)) {
+  tween.Kill();
+  tween = TweenValue(this, bar.node.scale.x, Clamp01(fraction), kBarSeconds, [this, run](float value) {
+            (this->*run)(value);
+          }).Unscaled();
 }
 
 void HeroGameUI::RunValueManBar(float value) { imgManaBar->node.scale.x = value; }

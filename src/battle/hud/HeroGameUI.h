@@ -41,6 +41,7 @@ class HeroGameUI : public Component {
  private:
   void RunValueHPBar(float value);
   void RunValueManBar(float value);
+  void SlideBar(Tween& tween, const Image& bar, float fraction, void (HeroGameUI::*run)(float));
 
   Tween tweenRunHPBar, tweenRunManaBar, tweenGhost;
   int playing = 0;  // the slot in the large portrait
