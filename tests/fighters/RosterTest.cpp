@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/fighter/AudioHeroManager.h"
 #include "core/tables/Roster.h"
 #include "support/DuelTest.h"
 
@@ -55,15 +56,22 @@ class RosterTest : public DuelTest, public testing::WithParamInterface<const cha
  protected:
   // Casts a skill to its end, and tells how that was seen and heard to go.
   std::string WatchCast(HeroControl& fighter, int skill) {
+    int cuts = 0;
+    const AudioSource& own = *fighter._Audio->audi;
+    AudioSource::Stopped().Subscribe(fighter, [&](const AudioSource& source) { cuts += &source == &own; });
     Cast(fighter, skill);
     const bool isHeldAtOnce = fighter.tempSkill;
     Step(0.22);
     std::string way = isHeldAtOnce ? "held " : fighter.tempSkill ? "late held " : "";
     Settle();
     Step(1);
+    AudioSource::Stopped().Unsubscribe(fighter);
 
     const Sounds sounds = Heard();
-    if (!std::ranges::count(sounds, "vorblastSkill_23")) way = "silent " + way;
+    const bool isCharged = std::ranges::count(sounds, "vorblastSkill_23");
+    // The charge is cut off as the skill goes; one let go without a charge silences nothing that plays.
+    EXPECT_EQ(cuts, isCharged ? 1 : 0);
+    if (!isCharged) way = "silent " + way;
     for (const std::string& sound : sounds) {
       if (sound == "throwClip") way += "throw";
       if (sound == "shoot" || sound == "blink") way += sound;

@@ -10,6 +10,7 @@ namespace {
 
 struct Announcements {
   Signal<const std::string&> played;
+  Signal<const AudioSource&> stopped;
 };
 
 AudioClip Loaded(AudioClip clip) {
@@ -33,6 +34,7 @@ AudioClip AudioClip::Music(const std::string& name) {
 }
 
 Signal<const std::string&>& AudioSource::Played() { return PerRun<Announcements>().played; }
+Signal<const AudioSource&>& AudioSource::Stopped() { return PerRun<Announcements>().stopped; }
 
 void AudioSource::PlayOneShot(const AudioClip& sound) { Begin(sound, false); }
 
@@ -47,7 +49,10 @@ void AudioSource::Begin(const AudioClip& sound, bool looped) {
   Played().Emit(sound.name);
 }
 
-void AudioSource::Stop() { Mixer::Get().Stop(*this); }
+void AudioSource::Stop() {
+  Mixer::Get().Stop(*this);
+  Stopped().Emit(*this);
+}
 
 void AudioSource::SetVolume(float value) {
   volume = std::clamp(value, 0.f, 1.f);

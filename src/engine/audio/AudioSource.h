@@ -37,6 +37,8 @@ class AudioSource : public Component {
 
   // Every clip that any source starts, by name.
   static Signal<const std::string&>& Played();
+  // Every source that is told to stop.
+  static Signal<const AudioSource&>& Stopped();
 
   AudioClip clip;
   bool loop = false;  // applies to `Play`
