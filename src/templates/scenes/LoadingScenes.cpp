@@ -89,11 +89,16 @@ void BuildFirst(Node& scene) {
 void BuildGameLoading(Node& scene) {
   Node& panel = AddTitleCard(scene, 760);
   auto& loading = panel.Add<GameLoading>();
-  loading.imgLoadingBar = Bar(panel, Tone::gold, {0, 130, 900, 56, kBottom});
+  Node& progress = Group(panel, {0, 120, 900, 56, kBottom});
+  loading.imgLoadingBar = Bar(progress, Tone::gold, {.w = 900, .h = 56});
+  Text(progress, "Loading...", kValue, {.y = 68});
 
-  Node& plate = Picture(panel, "ui/glass", {0, 250, 1300, 116, kBottom}).node;
-  Picture(plate, "icons/info", {.x = 66, .w = 68, .anchor = kLeft});
-  loading.txtTip = Text(plate, "", kValue.Sized(38), {.x = 36, .w = 1140});
+  // The tip is a note on parchment, as the tutorial's hints are, with its mark on a medal at the left.
+  Node& note = Picture(panel, "ui/bubble", {40, 330, 1240, 150, kBottom}).node;
+  loading.txtTip = Text(note, "", kBody.Sized(44), {.x = 50, .w = 1020, .h = 96});
+  Node& medal = Group(note, {.x = -10, .w = 150, .h = 150, .anchor = kLeft});
+  Picture(medal, "ui/round_blue", {.w = 150});
+  Picture(medal, "icons/info", {.y = 4, .w = 92});
   AddOverlays(scene);
 }
 
