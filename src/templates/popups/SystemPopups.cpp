@@ -87,9 +87,9 @@ void BuildGift(Node& root, PopupGift& popup) {
 }
 
 void BuildNotification(Node& root, PopupNotification& popup) {
-  Node& dialog = Dialog(root, popup, "Notice", {1060, 460});
-  Showpiece(dialog, "icons/info", {190, -28, 220, 220, kLeft});
-  popup.txtContent = Body(dialog, "", {130, -30, 620, 220});
+  Node& dialog = Dialog(root, popup, "Notice", {900, 560});
+  Showpiece(dialog, "icons/info", {0, 66, 740, 190});
+  popup.txtContent = Body(dialog, "", {0, -122, 740, 130});
 }
 
 void BuildForceUpdate(Node& root, PopupForceUpdate& popup) {
