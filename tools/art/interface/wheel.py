@@ -21,8 +21,8 @@ from svg import (
 )
 
 from .buttons import disc, ring
-from .figure import Figure, write_centred
-from .palette import CRIMSON, GILT, PALE_GOLD, TONES, VIOLET, downward
+from .figure import Figure, flipped, glints, write_centred
+from .palette import CRIMSON, GILT, PALE_GOLD, TONES, downward
 from .title import north_star
 
 # Clockwise from the top, each chosen to set off the prize that lies on it.
@@ -78,8 +78,18 @@ def _pointer():
 
 
 def _stand():
-    figure = Figure(outline=9, inner_line=3).solid("M-70,-92 L70,-92 L140,50 L-140,50Z", VIOLET, 0.1)
-    return figure.solid(rect(-166, 34, 332, 26, 12), GOLD).solid(rect(-196, 56, 392, 34, 14), "#4a58d0").done()
+    """Two gilt legs that spread from behind the rim to a plinth, with a panel of night between them."""
+    blue = TONES["blue"]
+    leg = "M-62,-96 L-30,-96 L-112,40 L-156,40Z"
+    figure = Figure(outline=9, inner_line=3).solid("M-40,-96 L40,-96 L122,40 L-122,40Z", "#5a3cc8", 0.1)
+    figure.flat(leg, downward(-96, 40, *GILT)).flat(flipped(leg), downward(-96, 40, *GILT))
+    figure.gleam("M-50,-84 C-70,-50 -90,-16 -118,28", 2.2)
+    figure.flat(rect(-192, 34, 384, 58, 24), downward(34, 92, blue.top, blue.bottom, blue.lip))
+    figure.flat(rect(-172, 30, 344, 16, 8), downward(30, 46, *GILT))
+    figure.gleam("M-160,50 C-80,45 80,45 160,50", 2)
+    studs = "".join(ellipse(x, 66, 8) for x in (-150, 150))
+    figure.add(path(studs, GOLD, INK, 3)).flat(star(0, 66, 20, 12), ENERGY, 3)
+    return figure.add(glints((-6, 60, 5))).done()
 
 
 def draw():
