@@ -27,6 +27,8 @@ Medallion AvatarMedallion(Node& parent, HeroType side, Place place) {
   place.h = place.w;
   Node& node = Group(parent, place);
   Backing(node, "hud/portrait_waiting");
+  // A faint bust keeps an empty seat from reading as a hole; the disc covers it whenever someone sits there.
+  Picture(node, "ui/elip_avt", {.y = -place.w * 0.05f, .w = place.w * 0.7f}).color = kWhite.WithAlpha(0.16f);
 
   Node& lock = Cover(node);
   Picture(lock, "icons/lock", {.w = place.w * 0.46f});
