@@ -35,7 +35,7 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
   Veil(root, kNight.WithAlpha(0.5f));
   popup.btnBody = TapAnywhere(root, HANDLER(popup, BtnNext));
 
-  Node& box = Group(root, {90, 250, 1500, 380, kBottom});
+  Node& box = Group(root, {90, 270, 1500, 420, kBottom});
   popup.bgScale = box;
   const Place speakerPlace{.x = 30, .y = 50, .anchor = kLeft};
   Rays(Group(box, speakerPlace), kEnergy.WithAlpha(0.45f), {.w = 820});
@@ -44,8 +44,9 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
     const Vec2 inward = (kCentre - corner) * 48.f;
     Picture(box, "ui/stud", {.x = inward.x, .y = inward.y, .anchor = corner});
   }
-  popup.txtTutorial = Text(box, "", kBody.Sized(48).Left(), {110, -6, 1100, 220});
-  popup.objTapToContinue = TapToContinue(box, {.x = -300, .y = 22, .anchor = kBottomRight});
+  // The words above, and the prompt below them inside the parchment rather than astride its frame.
+  popup.txtTutorial = Text(box, "", kBody.Sized(48).Left(), {110, 40, 1100, 210});
+  popup.objTapToContinue = TapToContinue(box, {.x = -290, .y = 104, .anchor = kBottomRight});
 
   Node& speaker = Group(box, speakerPlace);
   Picture(speaker, "hud/portrait_player", {.w = 480});
@@ -54,7 +55,7 @@ void BuildDialogue(Node& root, TutorialPopup& popup) {
   Picture(speaker, "ui/portrait_ring", {.w = 480});
 
   popup.objSkip = TextButton(root, "Skip", Tone::blue, HANDLER(popup, BtnSkip),
-                             {-190, 520, 260, 104, kBottomRight}, "icons/next")
+                             {-190, 562, 260, 104, kBottomRight}, "icons/next")
                       .button;
   BindKey(*popup.objSkip, kEscapeKey, {-86, 52});
   popup.btnBody->touchable = popup.objSkip->touchable = false;
