@@ -1,6 +1,32 @@
 #include "templates/kit/RewardCell.h"
 
 namespace astrion::kit {
+namespace {
+
+// A hero's portrait is cut off square at the shoulders, so in a cell it is shown round, in a ring, as
+// faces are everywhere else; any other product keeps its own shape.
+struct RingsAFace : Component {
+  RingsAFace(Image& icon, Node& disc, Node& ring, float width)
+      : icon(icon), disc(disc), ring(ring), width(width) {}
+
+  void LateUpdate() override {
+    if (icon.sprite == shown) return;
+    shown = icon.sprite;
+    const bool isFace = shown && shown.Path().starts_with("portraits/");
+    disc.SetActive(isFace);
+    ring.SetActive(isFace);
+    icon.fit = isFace ? Image::Fit::disc : Image::Fit::contain;
+    icon.node.size = Vec2{1, 1} * (isFace ? width * kOpening : width);
+  }
+
+  static constexpr float kOpening = 0.78f;
+  Image& icon;
+  Node &disc, &ring;
+  float width;
+  Sprite shown;
+};
+
+}  // namespace
 
 ItemReward& RewardCell(Node& parent, Place place, std::string_view card) {
   if (place.w == 0) place.w = 220;
@@ -11,7 +37,13 @@ ItemReward& RewardCell(Node& parent, Place place, std::string_view card) {
   auto& cell = node.Add<ItemReward>();
   const float side = std::min(place.w, place.h);
   const float fontSize = std::round(std::max(side * 0.1f, 13.f)) * 2;
-  cell.imgIcon = Picture(node, "", {0, side * 0.07f, side * 0.74f, side * 0.74f});
+  const Place picture{0, side * 0.07f, side * 0.74f, side * 0.74f};
+  Node& disc = Picture(node, "hud/portrait_player", {picture.x, picture.y, picture.w * 0.86f}).node;
+  cell.imgIcon = Picture(node, "", picture);
+  Node& ring = Picture(node, "ui/portrait_ring", picture).node;
+  disc.SetActive(false);
+  ring.SetActive(false);
+  node.Add<RingsAFace>(*cell.imgIcon, disc, ring, picture.w);
   cell.txtNumber = Text(node, "", kValue.Sized(fontSize), {0, side * 0.17f, place.w - 16, 0, kBottom});
   return cell;
 }
