@@ -114,7 +114,10 @@ Node& AddCloseMark(Node& root) {
 
 void BuildInterstitial(Node& root) {
   auto& overlay = root.Add<AdOverlay>();
-  Text(AddCard(root), "Tap to continue", kHeading, {.y = -100, .anchor = kBottom});
+  // The same prompt as the tutorial's, so that a pause in play always asks for a tap in one way.
+  Node& prompt = Picture(AddCard(root), "ui/plate", {0, -100, 520, 92, kBottom}).node;
+  Text(prompt, "Tap to continue", kCaption.Sized(44), {.x = -24, .w = 400});
+  Picture(prompt, "icons/next", {-56, 0, 54, 0, kRight});
   AddCloseMark(root);
   AddWayOut(Cover(root), overlay);
 }
