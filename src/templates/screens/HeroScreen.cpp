@@ -112,7 +112,13 @@ void AddOwnedOptions(Node& details, UIHero& screen) {
 
 void AddPurchaseOptions(Node& details, UIHero& screen) {
   screen.objNotBuy = AddOptionsPanel(details, "Unlock", "icons/lock");
-  Node& column = Column(*screen.objNotBuy, {.y = -20}, 22);
+  // The ways to pay stand at the foot, as Select does for an owned hero; a hero with one way to pay shows
+  // his price in its own light above it, and one with two has that light behind the upper button.
+  Node& light = Group(*screen.objNotBuy, {.y = 46});
+  Rays(light, kGold.WithAlpha(0.35f), {.w = 400});
+  Bob(Picture(light, "icons/lock", {.w = 116}).node, 4, 2.6f);
+  Node& column = Column(*screen.objNotBuy, {.y = 44, .anchor = kBottom}, 22);
+  column.pivot = kBottom;
   const auto add = [&](Ref<Node>& button, Ref<Label>& price, Tone tone, const char* icon, Handler handler) {
     const LabelledButton made = PriceButton(column, tone, icon, std::move(handler));
     button = made.node;
