@@ -9,8 +9,9 @@
 namespace astrion {
 namespace {
 
-// The window's offset grows with the fighters' distance, up to `kMaxOffset` at this distance.
-const Vec2 kDistanceOffset{14, 8};
+// The window's offset grows with the fighters' distance, up to `kMaxOffset` at this distance, and beyond it
+// the view widens. A pair stacked higher than this leaves the upper one under the status panels.
+const Vec2 kDistanceOffset{14, 5.5f};
 constexpr float kMaxOffset = 0.4f;
 
 constexpr float kCloseUpSize = 5;

@@ -36,15 +36,15 @@ CameraControl& AddCamera(Node& scene) {
   Node& node = scene.AddChild("Camera");
   node.Add<Camera>(7.f);
   // In these units the window shifts by half the fighters' distance, which centres the pair.
-  node.Add<CameraWindow>().unit = {17.5f, 10};
+  node.Add<CameraWindow>().unit = {17.5f, 6.875f};
   // It stops short of the walls, so that they are felt, but keeps the floor clear of the buttons.
   auto& follow = node.Add<FollowCamera>();
   follow.bounds = {kFightingArea.min + Vec2{4, 2}, kFightingArea.max - Vec2{4, 1}};
   follow.smoothing = 0.12f;
 
   auto& control = node.Add<CameraControl>();
-  control.aimOffset = {0, 0.5f};  // keeps the upper fighter from under the status panels
-  control.widestView = 1.35f;
+  control.aimOffset = {0, -0.6f};  // the pair a little high, since the buttons take more room than the panels
+  control.widestView = 1.7f;
   node.position = control.aimOffset;
   return control;
 }
