@@ -30,11 +30,8 @@ class BattleCamera : public DuelTest {
 };
 
 TEST_F(BattleCamera, KeepsBothFightersWholeAndFromUnderTheBars) {
-  const std::pair<Vec2, Vec2> kPlaces[] = {{{-7, 0}, {7, 8}},
-                                           {{7, 8}, {-7, 0}},
-                                           {{28, 18}, {14, 10}},
-                                           {{-28, -8}, {-14, 0}},
-                                           {{28, 18}, {27, 18}}};
+  const std::pair<Vec2, Vec2> kPlaces[] = {{{-7, 0}, {7, 8}},     {{7, 8}, {-7, 0}},    {{28, 18}, {14, 10}},
+                                           {{-28, -8}, {-14, 0}}, {{28, 18}, {27, 18}}, {{3, 14}, {0, 0}}};
   constexpr float kHalfFighter = 1.5f, kBars = 1.8f;
   for (const Vec2& size : kWindowSizes) {
     settings.size = size;
