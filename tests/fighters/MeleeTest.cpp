@@ -1,3 +1,4 @@
+#include "engine/gfx/Stage.h"
 #include "support/DuelTest.h"
 
 namespace astrion {
@@ -26,6 +27,23 @@ TEST_F(Melee, AFighterLeansTowardItsTargetAndStaysUpright) {
     const Affine drawn = Player().parentAnim->WorldTransform();
     EXPECT_LT(Distance(drawn.Along({-1, 0}), Direction(angle)), 0.001f) << angle;
     EXPECT_GT(drawn.Along({0, 1}).y, 0) << angle;
+  }
+}
+
+// Else the body of the one that is hit can cover the fist or the cast that hits it.
+TEST_F(Melee, WhoeverStrikesIsDrawnInFrontOfItsOpponent) {
+  StartDuel();
+  const auto isPlayerInFront = [] {
+    return astrion::Stage::PlacementOf(Player().node).order > astrion::Stage::PlacementOf(Enemy().node).order;
+  };
+  for (const bool isPlayer : {true, false, true}) {
+    Stage({0, 0}, {2, 0});
+    HeroControl& striker = isPlayer ? Player() : Enemy();
+    striker.Attack();
+    EXPECT_EQ(isPlayerInFront(), isPlayer);
+    Settle();
+    Cast(striker, 4);
+    EXPECT_EQ(isPlayerInFront(), isPlayer);
   }
 }
 

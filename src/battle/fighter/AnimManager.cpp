@@ -12,6 +12,8 @@ namespace {
 constexpr float spawnIntervalDefault = 0.1f, spawnIntervalHit = 0.035f;
 constexpr float kToppleSeconds = 0.33f;
 constexpr float kFallSpeed = 10;
+// Above the opponent's 0, and below the charges and shields.
+constexpr int kStrikerOrder = 1;
 
 enum class Trail { asBefore, off, on };
 
@@ -20,6 +22,7 @@ struct Row {
   bool loop = false;
   Trail trail = Trail::asBefore;
   float spawnInterval = 0;  // 0: as before
+  bool isStrike = false;    // drawn in front of the opponent, whose body would hide the blow
 };
 
 // In the order of `AnimState`.
@@ -28,26 +31,26 @@ constexpr Row kAnimations[] = {
     {"sky_idle", true, Trail::off, spawnIntervalDefault},
     {"moveForward", true, Trail::off},
     {"moveBack", true, Trail::off},
-    {"sky_atk_1", false, Trail::on, spawnIntervalDefault},
-    {"sky_atk_2"},
-    {"sky_atk_3"},
+    {"sky_atk_1", false, Trail::on, spawnIntervalDefault, true},
+    {.animation = "sky_atk_2", .isStrike = true},
+    {.animation = "sky_atk_3", .isStrike = true},
     {"hit_0"},
     {"hit_1", false, Trail::on, spawnIntervalHit},
     {"skill_1_power", true},
-    {"sky_skill_2"},
-    {"sky_skill_3"},
-    {"sky_skill_4"},
-    {"sky_skill_5"},
+    {.animation = "sky_skill_2", .isStrike = true},
+    {.animation = "sky_skill_3", .isStrike = true},
+    {.animation = "sky_skill_4", .isStrike = true},
+    {.animation = "sky_skill_5", .isStrike = true},
     {"sky_skill_6_defence", true},
-    {"", false, Trail::on},
+    {"", false, Trail::on, 0, true},
     {"ground_idle", true, Trail::off, spawnIntervalDefault},
-    {"ground_atk_1", false, Trail::on, spawnIntervalDefault},
-    {"ground_atk_2"},
-    {"ground_atk_3"},
-    {"ground_skill_2"},
-    {"ground_skill_3"},
-    {"ground_skill_4"},
-    {"ground_skill_5"},
+    {"ground_atk_1", false, Trail::on, spawnIntervalDefault, true},
+    {.animation = "ground_atk_2", .isStrike = true},
+    {.animation = "ground_atk_3", .isStrike = true},
+    {.animation = "ground_skill_2", .isStrike = true},
+    {.animation = "ground_skill_3", .isStrike = true},
+    {.animation = "ground_skill_4", .isStrike = true},
+    {.animation = "ground_skill_5", .isStrike = true},
     {"ground_skill_6_defence", true},
     {"fall", false, Trail::on},
 };
@@ -59,6 +62,7 @@ void AnimManager::Awake() {
   _Hero = node.Get<HeroControl>();
   anim = node.GetInChildren<Skeleton>();
   ghostTrail = anim->node.Get<GhostTrail>();
+  drawOrder = node.Get<DrawOrder>();
 }
 
 void AnimManager::Init() {
@@ -75,7 +79,14 @@ void AnimManager::SetAnim(AnimState state) {
   if (!row.animation.empty()) anim->Play(row.animation, row.loop);
   if (row.trail != Trail::asBefore) ghostTrail->emitting = row.trail == Trail::on;
   if (row.spawnInterval > 0) ghostTrail->spawnInterval = row.spawnInterval;
+  if (row.isStrike) ComeToFront();
   if (state == AnimState::die) Topple();
+}
+
+void AnimManager::ComeToFront() {
+  if (drawOrder) drawOrder->order = kStrikerOrder;
+  const HeroControl* opponent = _Hero->target.Get();
+  if (opponent && opponent->_Anim && opponent->_Anim->drawOrder) opponent->_Anim->drawOrder->order = 0;
 }
 
 // It comes upright, still facing its opponent, with a small hop away.

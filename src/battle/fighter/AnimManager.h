@@ -5,6 +5,7 @@
 #include "battle/fighter/FighterEnums.h"
 #include "engine/anim/GhostTrail.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/gfx/Stage.h"
 
 namespace astrion {
 
@@ -31,8 +32,10 @@ class AnimManager : public Component {
   Ref<HeroControl> _Hero;
   Ref<Skeleton> anim;
   Ref<GhostTrail> ghostTrail;
+  Ref<DrawOrder> drawOrder;  // on the fighter's node; the template gives it one
 
  private:
+  void ComeToFront();
   void Topple();
   void Drop();
   void Land();

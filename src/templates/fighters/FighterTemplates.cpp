@@ -23,6 +23,7 @@ const Rect kBody = Rect::Around({}, {1.2f, 2.6f});
 const Rect kReach{{-1.8f, -1.1f}, {0.2f, 1.1f}};
 
 void AddComponents(Node& root) {
+  root.Add<DrawOrder>(0);  // the striker's goes above its opponent's
   root.Add<AnimManager>();
   root.Add<HPManager>();
   root.Add<ManaManager>();
