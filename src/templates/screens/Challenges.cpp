@@ -55,19 +55,25 @@ void BuildHub(Node& root, UIChallenge& hub) {
   AddItemsButton(CurrencyBar(root));
 }
 
-// A few of those who may come through the portal.
+// A few of those who may come through the portal, each on a stand of the opponents' side: the nearest facing
+// the hero's pedestal, the other two set back on either side of him.
 void Horde(Node& root) {
   struct Lurker {
     int idEnemy;
-    Place place;
+    Place place;  // the middle of the stand's top, and the figure's height
     Color shade;
   };
-  constexpr Color kFar = Rgb(0xa890d8);
+  constexpr Color kFar = Rgb(0xc4b4ec);
   constexpr Lurker kLurkers[] = {
-      {4, {370, 40, 0, 240}, kFar}, {11, {810, 230, 0, 210}, kFar}, {14, {620, 40, 0, 350}, kWhite}};
-  Glow(root, Rgb(0xff7ab0, 0.7f), {620, 90, 760, 620});
-  for (const auto& [idEnemy, place, shade] : kLurkers)
-    Looks::AddPuppet(Group(root, {place.x, place.y}), Roster::enemies[idEnemy], place.h).color = shade;
+      {4, {300, 80, 0, 215}, kFar}, {11, {870, 100, 0, 205}, kFar}, {14, {610, -70, 0, 320}, kWhite}};
+  Glow(root, Rgb(0xff7ab0, 0.6f), {620, 90, 800, 620});
+  for (const auto& [idEnemy, place, shade] : kLurkers) {
+    Node& stand = Group(root, {place.x, place.y});
+    const float width = place.h * 0.72f;
+    Picture(stand, "ui/pedestal_foe", {.y = -width * 0.235f, .w = width}).color = shade;
+    Glow(stand, Rgb(0xff8a70, 0.3f), {0, place.h * 0.4f, place.h, place.h * 1.1f});
+    Looks::AddPuppet(Group(stand, {0, place.h * 0.55f}), Roster::enemies[idEnemy], place.h).color = shade;
+  }
 }
 
 void BuildEndlessLobby(Node& root, UIEndlessMode& lobby) {

@@ -103,3 +103,6 @@ def draw():
     write_sprite("ui/pedestal", 400, 280, group(lit, 200, 56, 1.7))
     plain = _pedestal("#dcd8f8", "#7c70bc", "#c8c4ec", "#4a4498", "#a8b4f8")
     write_sprite("ui/pedestal_small", 260, 182, group(plain, 130, 36, 1.1))
+    # The opponents' side: dark stone with a crimson rim, so that the two sides of a lobby face each other.
+    foe = _pedestal("#8a7ed0", "#3a2f7c", downward(-24, 30, "#ff8a70", "#ea2f4c"), "#961a48", "#ff8a70")
+    write_sprite("ui/pedestal_foe", 400, 280, group(foe, 200, 56, 1.7))
