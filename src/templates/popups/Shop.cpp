@@ -153,6 +153,12 @@ Page& AddTab(PopupShopIAP& shop, Node& buttons, std::string name, std::string_vi
 
 void BuildShop(Node& root, PopupShopIAP& shop) {
   Veil(root, kNight.WithAlpha(0.5f));
+  // The shop shows the balances on its own frame; the screen's bar above it would read as a second one.
+  for (int layer = 0; layer < 2; ++layer) {  // twice, for one is not dark enough where the bar stands
+    Image& shade = Backing(root, "ui/shade");
+    shade.color = kNight;
+    shade.node.anchorMin.y = 0.5f;
+  }
   Node& dialog = Dialog(root, shop, "Shop", {1710, 940}, 680);
   dialog.position.y = -56;
   CloseButton(dialog, HANDLER(shop, ButtonClose));
