@@ -1,6 +1,7 @@
 #include "core/looks/Looks.h"
 #include "core/tables/Chapters.h"
 #include "core/tables/DataRows.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/story/PopupStarReward.h"
 #include "meta/story/UISelectLevel.h"
@@ -19,6 +20,31 @@ using namespace kit;
 constexpr float kLevelPitch = 236;
 constexpr float kChapterGap = 240;  // where its boss hovers
 constexpr float kEndMargin = 220;
+// The trail keeps to the room between the difficulty tabs and the star rewards, and grows in a taller window.
+constexpr float kChrome = 446, kMostGrown = 1.35f;
+
+// Sizes the window onto the levels to the screen's height, keeping it as wide as the screen, and whatever was
+// in its middle there.
+struct FillTheHeight : Component {
+  explicit FillTheHeight(ScrollView& list) : list(list) {}
+
+  void Awake() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+
+  void Fit() {
+    const Vec2 room = node.Parent()->RectSize();
+    if (room == fitted) return;
+    fitted = room;
+    const float grown = std::clamp((room.y - kChrome) / (Canvas::kReference.y - kChrome), 1.f, kMostGrown);
+    const float widthWas = node.RectSize().x;
+    node.SetScale(grown);
+    node.size.x = room.x / grown - room.x;
+    list.SetOffset(list.Offset() + (widthWas - node.RectSize().x) / 2);
+  }
+
+  ScrollView& list;
+  Vec2 fitted;
+};
 
 Vec2 StopOf(int level) {
   const int index = level - 1, chapter = index / Chapters::levelsEach;
@@ -30,6 +56,7 @@ void Levels(Node& root, UISelectLevel& screen) {
   window.anchorMin.x = 0;
   window.anchorMax.x = 1;
   auto& list = window.Add<ScrollView>(Axis::horizontal);
+  window.Add<FillTheHeight>(list);
   screen.list = list;
 
   std::vector<Vec2> stops;
