@@ -54,10 +54,11 @@ Chapter& ChapterPanel(Node& root, int id) {
   Node& land = Group(chapter.node, {kMapX, 10});
   const std::vector<Vec2>& stops = kChapterArt[id].stops;
   const Vec2 lair = stops[Chapters::levelsEach - 1];
-  // High enough that the pointer over the last level passes under his feet; he hovers in a hostile light.
-  Node& boss = Group(land, {lair.x + 20, lair.y + 300});
-  Glow(boss, Rgb(0xff5a7a, 0.4f), {.w = 400});
-  Bob(Looks::AddPuppet(Group(boss, {}), ChapterBoss(id), 190).node, 8, 3);
+  // High enough that the pointer over the last level passes under his islet; he hovers in a hostile light.
+  Node& boss = Group(land, {lair.x + 20, lair.y + 330});
+  Glow(boss, Rgb(0xff5a7a, 0.4f), {.y = -20, .w = 420});
+  Picture(boss, "map/lair", {.y = -98, .w = 230});
+  Bob(Looks::AddPuppet(Group(boss, {}), ChapterBoss(id), 176).node, 8, 3);
   chapter.listLevel = LevelTrail(land, stops, Chapters::FirstLevel(id));
   return chapter;
 }

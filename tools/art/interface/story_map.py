@@ -29,6 +29,14 @@ def _to_be_continued():
     return cloud.paint("".join(ellipse(x, 12, 8) for x in (-27, 0, 27)), "#7a5ad8").done()
 
 
+def _lair():
+    """The islet that a chapter's boss hovers over: scorched turf, and dark shards at its back."""
+    shards = Figure(outline=6, inner_line=1.6)
+    for x, height, lean in ((-74, 58, -8), (-50, 38, -4), (58, 46, 6), (80, 64, 10)):
+        shards.solid(f"M{x - 11},8 L{x + lean},{8 - height} L{x + 11},8Z", "#6a4ab0")
+    return shards.done() + group(island("#a8578e"), 0, 0, (1.05, 0.42))
+
+
 def draw():
     lock = group(goods.padlock(), 40, 32, 0.62)
     skull = group(symbols.skull(), 0, -52, 0.7)
@@ -43,6 +51,7 @@ def draw():
     }
     for name, node in nodes.items():
         write_centred(f"map/node_{name}", 204, 204, node)
+    write_sprite("map/lair", 240, 112, group(_lair(), 120, 58))
     for name, colour in (("lit", GOLD), ("dim", "#8c88c0")):
         trail = path("M13,13 L35,13", stroke=INK, width=22) + path("M13,13 L35,13", stroke=colour, width=13)
         write_sprite(f"map/trail_{name}", 48, 26, trail, slice=(14, 0, 14, 0))
