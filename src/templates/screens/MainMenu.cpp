@@ -72,30 +72,34 @@ void AddDailyButtons(Node& root, UIMainMenu& menu) {
   menu.txtTimeOnline = Text(online, "", kHeading.Sized(28), {0, -30, 160, 0, kBottom});
 }
 
-// A picture in a glow, over a tag.
+// A picture in a soft glow, over a tag.
 Label& OfferFace(Node& button, std::string name, std::string_view picture, std::string_view tagSprite) {
-  Glow(button, kPaleGold.WithAlpha(0.6f), {0, 14, 210, 190});
-  Picture(button, picture, {.y = 14, .w = 140});
-  Image& tag = Picture(button, tagSprite, {0, 12, 146, 48, kBottom});
+  Glow(button, kPaleGold.WithAlpha(0.35f), {0, 14, 180, 170});
+  Picture(button, picture, {.y = 16, .w = 124});
+  Image& tag = Picture(button, tagSprite, {0, 10, 140, 46, kBottom});
   tag.borderScale = 0.42f;
-  return Text(tag.node, std::move(name), kSmall, {.y = 3, .w = 130});
+  return Text(tag.node, std::move(name), kSmall, {.y = 2, .w = 124});
 }
 
+// Three groups, set apart: the pass, the packs of heroes, and the end of ads. Each tag is a quiet plate, for
+// the pictures are colourful enough.
 void AddOffers(Node& root, UIMainMenu& menu) {
-  Node& row = Row(root, {.x = 24, .y = -92, .anchor = kTopLeft}, 8);
-  row.pivot = kLeft;
-  const auto add = [&](std::string name, std::string_view picture, Handler handler) -> Node& {
-    Node& button = Tappable(row, std::move(handler), {.w = 152, .h = 150}).node;
-    OfferFace(button, std::move(name), picture, "ui/button_red");
+  Node& groups = Row(root, {.x = 24, .y = -90, .anchor = kTopLeft}, 34);
+  groups.pivot = kLeft;
+  const auto add = [&](Node& group, std::string name, std::string_view picture, Handler handler) -> Node& {
+    Node& button = Tappable(group, std::move(handler), {.w = 140, .h = 146}).node;
+    OfferFace(button, std::move(name), picture, "ui/plate");
     return button;
   };
-  add("Pass", "products/pass", HANDLER(menu, ButtonAstrionPass));
-  menu.objStarterPack = add("Starter", "products/pack_starter", HANDLER(menu, ButtonStarterPack));
-  menu.objAstrionPack = add("Astrion", "products/pack_astrion", HANDLER(menu, BtnSuperAstrionPackClick));
-  menu.objGravikPack = add("Gravik", "products/pack_gravik", HANDLER(menu, BtnPackGolemClick));
+  add(groups, "Pass", "products/pass", HANDLER(menu, ButtonAstrionPass));
+  Node& packs = Row(groups, {}, 6);
+  menu.objStarterPack = add(packs, "Starter", "products/pack_starter", HANDLER(menu, ButtonStarterPack));
+  menu.objAstrionPack =
+      add(packs, "Astrion", "products/pack_astrion", HANDLER(menu, BtnSuperAstrionPackClick));
+  menu.objGravikPack = add(packs, "Gravik", "products/pack_gravik", HANDLER(menu, BtnPackGolemClick));
   menu.objUnlockFullHero =
-      add("All Heroes", "products/pack_all_heroes", HANDLER(menu, BtnUnlockFullHeroPack));
-  menu.objRemoveAds = add("No Ads", "products/no_ads", HANDLER(menu, BtnRemoveAdsClick));
+      add(packs, "All Heroes", "products/pack_all_heroes", HANDLER(menu, BtnUnlockFullHeroPack));
+  menu.objRemoveAds = add(groups, "No Ads", "products/no_ads", HANDLER(menu, BtnRemoveAdsClick));
 }
 
 void AddFreeVideo(Node& root, UIMainMenu& menu) {
