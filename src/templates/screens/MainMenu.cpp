@@ -48,7 +48,8 @@ void AddSlot(AnimHeroInSlot_Main& party, int id, Place place) {
 }
 
 void AddParty(Node& root, UIMainMenu& menu) {
-  auto& party = Group(root, {.y = -290, .anchor = {0.385f, 0.5f}}).Add<AnimHeroInSlot_Main>();
+  // In a taller window the party and the ways to play sit lower, leaving a little more sky than cloud.
+  auto& party = Group(root, {.y = -20, .anchor = {0.385f, 0.25f}}).Add<AnimHeroInSlot_Main>();
   menu.party = party;
   Rays(party.node, kWhite.WithAlpha(0.2f), {.y = 300, .w = 1300});
   AddSlot(party, 1, {-370, -20, 250, 300});
@@ -124,7 +125,7 @@ void AddCampaignButton(Node& side, UIMainMenu& menu) {
 }
 
 void AddWays(Node& root, UIMainMenu& menu) {
-  Node& side = Group(root, {.x = -340, .anchor = kRight});
+  Node& side = Group(root, {.x = -340, .y = 270, .anchor = {1, 0.25f}});
   Bob(Picture(side, "ui/logo", {.y = 156, .w = 600}).node, 6, 4);
   AddCampaignButton(side, menu);
 
