@@ -70,8 +70,11 @@ void Levels(Node& root, UISelectLevel& screen) {
            "ui/ribbon_blue")
         .node.Parent()
         ->SetScale(0.66f);
+    // He hovers over his islet in the gap after his chapter, high enough that the trail passes beneath it.
     const Vec2 lair = StopOf(first + Chapters::levelsEach - 1);
-    Looks::AddPuppet(Group(land, {lair.x + 190, 80}), ChapterBoss(chapter), 230);
+    Node& boss = Group(land, {lair.x + 190, 155});
+    Picture(boss, "map/lair", {.y = -110, .w = 250});
+    Looks::AddPuppet(Group(boss, {}), ChapterBoss(chapter), 200);
   }
   screen.levelStoryModes = LevelTrail(land, stops, 1);
 }
