@@ -106,7 +106,7 @@ void LockNotice(Node& panel, UIMapLevel& map) {
 
 void StartButton(Node& root, UIMapLevel& map) {
   const auto start = TextButton(root, "START", Tone::gold, HANDLER(map, BtnStartGame),
-                                {kPanelX, -432, kPanelWidth, 176, kRight}, "icons/swords");
+                                {kPanelX, 108, kPanelWidth, 176, kBottomRight}, "icons/swords");
   start.button.key = ' ';
   start.label.node.position.y += 20;
   map.txtLevelSelected = Text(start.node, "", kCaption, {.x = 54, .y = -32, .w = 260});
@@ -116,10 +116,11 @@ void BuildStoryMap(Node& root, UIMapLevel& map) {
   LendLevelSprites(map);
   for (int id = 0; id < Chapters::count; ++id) map.chapterList.emplace_back(ChapterPanel(root, id));
 
-  Node& tabs = Row(root, {.x = kMapX, .y = -448}, 12);
+  // The tabs, the panel and the start button keep to the foot of the screen, as the header keeps to its top.
+  Node& tabs = Row(root, {.x = kMapX, .y = 92, .anchor = kBottom}, 12);
   for (int id = 0; id < Chapters::count; ++id) map.itemChapterList.emplace_back(ChapterTab(tabs, map, id));
 
-  Node& panel = Picture(root, "ui/glass", {kPanelX, 36, kPanelWidth, 730, kRight}).node;
+  Node& panel = Picture(root, "ui/glass", {kPanelX, 576, kPanelWidth, 730, kBottomRight}).node;
   map.txtTitleInfo = Text(panel, "", kHeading, {.y = -56, .anchor = kTop});
   Opponents(panel, map);
   LockNotice(panel, map);
