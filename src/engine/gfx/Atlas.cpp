@@ -81,10 +81,12 @@ void Atlas::Clear() {
 
 const Region* Atlas::Put(const PictureKey& key, const Bitmap& bitmap, bool isNeeded) {
   const long unusedSince = frame - (isNeeded ? 1 : kFramesThatAreLong);
-  Entry entry{
-      .key = key,
-      .region = {.pixels = {bitmap.width, bitmap.height}, .corner = bitmap.corner, .opaque = bitmap.opaque},
-      .lastUsed = frame};
+  Entry entry{.key = key,
+              .region = {.pixels = {bitmap.width, bitmap.height},
+                         .corner = bitmap.corner,
+                         .opaque = bitmap.opaque,
+                         .content = bitmap.content},
+              .lastUsed = frame};
   const bool isSmall = Area(entry.region.pixels) <= screenPixels * kLargestOnPage &&
                        std::max(bitmap.width, 2 * bitmap.height) <= pageSide * 2 / 3;
   if (!isSmall || !PutOnPage(entry, bitmap, unusedSince)) {

@@ -21,6 +21,7 @@ struct Region {
   Vec2 pixels;
   Vec2 corner;
   bool opaque = false;
+  Rect content{{0, 0}, {1, 1}};  // as the bitmap's
 };
 
 // Keeps rasterised pictures within a budget that goes by the screen's size: the small ones together on one

@@ -21,6 +21,9 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
   Vec2 corner;  // for a glyph, the top left corner as seen from the pen, y up
   bool opaque = false;
+  // The share of it beyond which every pixel is clear, by a margin that filtering cannot reach across.
+  // (0, 0) is its bottom left.
+  Rect content{{0, 0}, {1, 1}};
 };
 
 }  // namespace astrion

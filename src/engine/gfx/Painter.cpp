@@ -13,6 +13,10 @@ constexpr float kSmallestOpaque = 0.1f;
 
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and called four times a vertex
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+// Edges included, so that a sliver of a mesh still counts.
+bool Touches(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 Pictures::Need NeedOf(bool rehearsing) { return rehearsing ? Pictures::Need::later : Pictures::Need::now; }
 
@@ -46,7 +50,24 @@ const Region& Painter::Glyph(char32_t code, int pixelSize, int outlineQuarterPix
 
 const Region& Painter::White() { return pictures.White(); }
 
-void Painter::Quad(const Region& region, const Rect& area, Ink ink, const Affine& within, const Rect& part) {
+void Painter::Quad(const Region& region, const Rect& wholeArea, Ink ink, const Affine& within,
+                   const Rect& wholePart) {
+  // Only the part of the picture that is not clear is worth its pixels.
+  Rect area = wholeArea, part = wholePart;
+  for (const int axis : {0, 1}) {
+    const float from = part.min[axis], to = part.max[axis];
+    if (from == to) continue;
+    const bool isMirrored = to < from;
+    const float low = region.content.min[axis], high = region.content.max[axis];
+    part.min[axis] = isMirrored ? std::min(from, high) : std::max(from, low);
+    part.max[axis] = isMirrored ? std::max(to, low) : std::min(to, high);
+    if ((part.max[axis] - part.min[axis]) * (to - from) <= 0) return;
+    const float length = wholeArea.max[axis] - wholeArea.min[axis];
+    if (part.min[axis] != from)
+      area.min[axis] = wholeArea.min[axis] + length * (part.min[axis] - from) / (to - from);
+    if (part.max[axis] != to)
+      area.max[axis] = wholeArea.min[axis] + length * (part.max[axis] - from) / (to - from);
+  }
   const Vertex quad[] = {{within * area.min, part.min, ink.color},
                          {within * Vec2{area.max.x, area.min.y}, {part.max.x, part.min.y}, ink.color},
                          {within * area.max, part.max, ink.color},
@@ -65,6 +86,20 @@ void Painter::Triangles(const Region& region, std::span<const Vertex> vertices, 
   if (!region.texture) {
     isWhole = false;
     return;
+  }
+
+  if (region.content != Rect{{0, 0}, {1, 1}}) {
+    // A mesh's cells that lie wholly where the picture is clear are left out.
+    if (region.content.IsEmpty()) return;
+    kept.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec2 a = vertices[indices[i]].uv, b = vertices[indices[i + 1]].uv,
+                 c = vertices[indices[i + 2]].uv;
+      if (Touches(region.content, {Min(a, Min(b, c)), Max(a, Max(b, c))}))
+        kept.insert(kept.end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+    if (kept.empty()) return;
+    indices = kept;
   }
 
   corners.clear();

@@ -62,6 +62,7 @@ class Painter {
   Placement where;
   bool isWhole = true;
   std::vector<DrawList::Corner> corners;  // of the triangles in hand
+  std::vector<int> kept;                  // of their indices
 };
 
 }  // namespace astrion

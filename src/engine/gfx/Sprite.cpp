@@ -69,6 +69,14 @@ std::uint32_t Premultiplied(const std::uint8_t* rgba, Form form) {
   return a << 24 | r * a / 255 << 16 | g * a / 255 << 8 | b * a / 255;
 }
 
+// From the first and last pixels that are not clear, in rows from the top, to a share with y up. One clear
+// pixel more on each side keeps filtering from reaching past it.
+Rect ContentOf(const Rect& seen, Vec2 size) {
+  if (seen.max.x < seen.min.x) return {};
+  const Vec2 low = Max(seen.min - 1.f, {0, 0}), high = Min(seen.max + 2.f, size);
+  return {Vec2{low.x, size.y - high.y} / size, Vec2{high.x, size.y - low.y} / size};
+}
+
 }  // namespace
 
 Sprite Sprite::Load(std::string_view path) {
@@ -102,12 +110,18 @@ Bitmap Sprite::Rasterise(int width, Form form) const {
   // The rasteriser rounds its size up; a last row that is only partly covered would show as a seam.
   const int height = static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f);
   Bitmap bitmap(std::min(width, surface->w), std::clamp(height, 1, surface->h));
+  Rect seen{{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, {-1, -1}};
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* pixel =
         static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
-    for (int x = 0; x < bitmap.width; ++x, pixel += 4) bitmap.At(x, y) = Premultiplied(pixel, form);
+    for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
+      if (pixel[3] == 0) continue;
+      bitmap.At(x, y) = Premultiplied(pixel, form);
+      seen = {Min(seen.min, Vec2(x, y)), Max(seen.max, Vec2(x, y))};
+    }
   }
   bitmap.opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel >> 24 >= 0xfe; });
+  bitmap.content = ContentOf(seen, Vec2(bitmap.width, bitmap.height));
   return bitmap;
 }
 
