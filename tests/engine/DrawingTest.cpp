@@ -63,6 +63,28 @@ TEST(Rasteriser, WhatIsNeededNowOvertakesWorkForLaterAndComesInTheOrderOfAsking)
   EXPECT_EQ(widths, (std::vector{3, 1, 2}));
 }
 
+TEST(Rasteriser, WaitingForSomeHandsOverEachPieceAsItIsMade) {
+  std::promise<void> release;
+  Rasteriser rasteriser;
+  rasteriser.Ask({.size = 1}, Need::now, [gate = release.get_future().share()] {
+    gate.wait();
+    return Bitmap(1, 1);
+  });
+  rasteriser.Ask({.size = 2}, Need::now, [] { return Bitmap(2, 1); });
+  const auto takeWidths = [&rasteriser] {
+    std::vector<int> widths;
+    for (const auto& finished : rasteriser.TakeFinished(0)) widths.push_back(finished.bitmap.width);
+    return widths;
+  };
+
+  EXPECT_TRUE(rasteriser.Wait({}, true));
+  EXPECT_EQ(takeWidths(), (std::vector{2}));
+  release.set_value();
+  EXPECT_FALSE(rasteriser.Wait({}, true));
+  EXPECT_EQ(takeWidths(), (std::vector{1}));
+  EXPECT_FALSE(rasteriser.Wait({}, true));
+}
+
 TEST(Rasteriser, AFaultInTheWorkReachesTheMainThread) {
   Rasteriser rasteriser;
   rasteriser.Ask({}, Need::now, []() -> Bitmap { throw Fault("broken"); });

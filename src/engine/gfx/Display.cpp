@@ -22,7 +22,7 @@ void Display::Draw(std::span<const Stage::Item> items) {
   pictures.NextFrame();
   bool hasAll = Paint(items, &list);
   if (!hasAll) {
-    pictures.TakeInBy(Deadline());
+    pictures.TakeInBy(Deadline(), isLive);
     hasAll = Paint(items, &list);
   }
   isWhole = hasAll;

@@ -53,9 +53,10 @@ void Pictures::Forget() {
 
 void Pictures::TakeIn() { Store(kPixelsAheadPerFrame); }
 
-void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline) {
+void Pictures::TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline, bool inAnyOrder) {
   atlas->MakePage();
-  rasteriser.Wait(deadline);
+  // Each picture taken in as soon as it is made, so that a scene's bitmaps are never all held at once.
+  while (rasteriser.Wait(deadline, inAnyOrder)) Store(0);
   Store(0);
 }
 

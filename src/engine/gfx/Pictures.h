@@ -23,7 +23,8 @@ class Pictures {
   void NextFrame() { atlas->NextFrame(); }
   // These two move what is ready into the atlas, which spoils the regions handed out before.
   void TakeIn();
-  void TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline);
+  // In any order, the atlas is filled as the pictures come, but not the same way each run.
+  void TakeInBy(std::optional<Rasteriser::Clock::time_point> deadline, bool inAnyOrder);
   void Forget();
 
  private:

@@ -40,19 +40,20 @@ void Rasteriser::Ask(const PictureKey& key, Need need, Work work) {
   if (order && (need == Need::later || order->need == Need::now)) return;
   if (!order) order = &orders.emplace_back(Order{key, need, std::move(work)});
   order->need = need;
-  if (need == Need::now && order->state != Order::State::ready) ++urgentLeft;
+  if (need == Need::now) ++(order->state == Order::State::ready ? urgentReady : urgentLeft);
   // Work for later is begun by the next `TakeFinished`, once the frame has said what it needs.
   if (need == Need::now) workToDo.notify_one();
 }
 
-void Rasteriser::Wait(std::optional<Clock::time_point> deadline) {
+bool Rasteriser::Wait(std::optional<Clock::time_point> deadline, bool forSome) {
   std::unique_lock lock(mutex);
-  const auto isDone = [this] { return urgentLeft == 0; };
+  const auto isDone = [this, forSome] { return urgentLeft == 0 || (forSome && urgentReady > 0); };
   if (deadline) {
-    urgentWorkDone.wait_until(lock, *deadline, isDone);
+    if (!urgentWorkDone.wait_until(lock, *deadline, isDone)) return false;
   } else {
     urgentWorkDone.wait(lock, isDone);
   }
+  return urgentLeft > 0;
 }
 
 std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(std::size_t pixelsForLater) {
@@ -65,6 +66,7 @@ std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(std::size_t pixelsFor
       continue;
     }
     if (order->failure) std::rethrow_exception(order->failure);
+    if (order->need == Need::now) --urgentReady;
     pixels += order->bitmap.pixels.size();
     finished.push_back({order->key, order->need, std::move(order->bitmap)});
     index.erase(order->key);
@@ -112,7 +114,10 @@ void Rasteriser::Serve(bool takesLater) {
     }
     lock.lock();
     order->state = Order::State::ready;
-    if (order->need == Need::now && --urgentLeft == 0) urgentWorkDone.notify_one();
+    if (order->need == Need::now) {
+      --urgentLeft, ++urgentReady;
+      urgentWorkDone.notify_one();
+    }
   }
 }
 

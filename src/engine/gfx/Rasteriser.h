@@ -35,8 +35,9 @@ class Rasteriser {
 
   // Asking again does nothing, except to hurry what was needed later and is needed now.
   void Ask(const PictureKey& key, Need need, Work work);
-  // Waits for all that is needed now; with a deadline, no longer than that.
-  void Wait(std::optional<Clock::time_point> deadline);
+  // Waits for all that is needed now, or with `forSome` only until some of it is ready to be taken; with a
+  // deadline, no longer than that. Answers whether more of it is still being made within the time.
+  bool Wait(std::optional<Clock::time_point> deadline, bool forSome = false);
   // In the order of asking: all that is ready and needed now, and about so many pixels of the rest.
   // Throws what a piece of work threw.
   std::vector<Finished> TakeFinished(std::size_t pixelsForLater);
@@ -60,7 +61,8 @@ class Rasteriser {
   std::condition_variable workToDo, urgentWorkDone;
   std::list<Order> orders;
   std::unordered_map<PictureKey, Order*, PictureKey::Hash> index;
-  int urgentLeft = 0;
+  int urgentLeft = 0;   // needed now and not made yet
+  int urgentReady = 0;  // needed now, made and not taken
   bool closing = false;
   std::vector<std::jthread> workers;
 };

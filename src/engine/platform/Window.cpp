@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -29,6 +33,11 @@ std::optional<Vec2> ParseWindowSize(std::string_view text) {
 }
 
 Window::Video::Video(bool offscreen) {
+#ifdef __GLIBC__
+  // The graphics driver and the rasteriser start many threads, and glibc would give each an arena of its own
+  // that holds on to what was freed there.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
