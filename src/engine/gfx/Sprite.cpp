@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/base/Fault.h"
 #include "engine/base/PerRun.h"
@@ -22,6 +24,9 @@ struct Sprite::Data {
 };
 
 namespace {
+
+// A picture this large is drawn in bands at once, so that it is not the last to be ready by far.
+constexpr int kPixelsPerBand = 150'000, kMostBands = 8;
 
 struct Library {
   std::map<std::string, Sprite::Data, std::less<>> sprites;
@@ -77,6 +82,30 @@ Rect ContentOf(const Rect& seen, Vec2 size) {
   return {Vec2{low.x, size.y - high.y} / size, Vec2{high.x, size.y - low.y} / size};
 }
 
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface Draw(const std::string& svg, int width) {
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  Surface surface(IMG_LoadSizedSVG_RW(source, width, 0), SDL_FreeSurface);
+  SDL_RWclose(source);
+  return surface;
+}
+
+// The drawing cut down to so many rows from `top`, as drawn `width` pixels wide. Empty unless its size is
+// that of its view box, without which the cut would not scale alike.
+std::string Band(const std::string& svg, int width, int top, int rows) {
+  const auto open = svg.find("<svg"), close = svg.find('>', open);
+  const std::string root = svg.substr(open, close - open);
+  const auto [x, y, sizeX, sizeY] = Numbers(root, "viewBox");
+  if (Numbers(root, " width")[0] != sizeX || Numbers(root, " height")[0] != sizeY) return {};
+  const float unitsPerRow = sizeX / static_cast<float>(width),
+              length = static_cast<float>(rows) * unitsPerRow;
+  return fmt::format(
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">)",
+             sizeX, length, x, y + static_cast<float>(top) * unitsPerRow, sizeX, length) +
+         svg.substr(close + 1);
+}
+
 }  // namespace
 
 Sprite Sprite::Load(std::string_view path) {
@@ -101,19 +130,31 @@ Rect Sprite::ViewBox() const { return data ? data->viewBox : Rect{}; }
 Slice Sprite::Borders() const { return data ? data->borders : Slice{}; }
 
 Bitmap Sprite::Rasterise(int width, Form form) const {
-  SDL_RWops* source = SDL_RWFromConstMem(data->svg.data(), static_cast<int>(data->svg.size()));
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSizedSVG_RW(source, width, 0),
-                                                                     SDL_FreeSurface);
-  SDL_RWclose(source);
-  if (!surface) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
-
   // The rasteriser rounds its size up; a last row that is only partly covered would show as a seam.
-  const int height = static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f);
-  Bitmap bitmap(std::min(width, surface->w), std::clamp(height, 1, surface->h));
+  const int height = std::max(1, static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f));
+  const int bandCount = std::clamp((width * height + kPixelsPerBand - 1) / kPixelsPerBand, 1, kMostBands);
+  const int bandRows = (height + bandCount - 1) / bandCount;
+  std::vector<std::future<Surface>> others;
+  for (int top = bandRows; bandCount > 1 && top < height; top += bandRows) {
+    std::string band = Band(data->svg, width, top, std::min(bandRows, height - top));
+    if (band.empty()) break;
+    others.push_back(
+        std::async(std::launch::async, [band = std::move(band), width] { return Draw(band, width); }));
+  }
+  std::vector<Surface> bands;
+  bands.push_back(others.empty() ? Draw(data->svg, width) : Draw(Band(data->svg, width, 0, bandRows), width));
+  for (auto& band : others) bands.push_back(band.get());
+  for (const Surface& band : bands) {
+    if (!band) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
+  }
+
+  const int rowsEach = others.empty() ? height : bandRows;
+  Bitmap bitmap(std::min(width, bands[0]->w), std::min(height, others.empty() ? bands[0]->h : height));
   Rect seen{{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, {-1, -1}};
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* pixel =
-        static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    const SDL_Surface& band = *bands[y / rowsEach];
+    const int row = std::min(y % rowsEach, band.h - 1);
+    const auto* pixel = static_cast<const std::uint8_t*>(band.pixels) + std::ptrdiff_t{row} * band.pitch;
     for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
       if (pixel[3] == 0) continue;
       bitmap.At(x, y) = Premultiplied(pixel, form);
