@@ -141,24 +141,24 @@ Bitmap Sprite::Rasterise(int width, Form form) const {
     others.push_back(
         std::async(std::launch::async, [band = std::move(band), width] { return Draw(band, width); }));
   }
-  std::vector<Surface> bands;
-  bands.push_back(others.empty() ? Draw(data->svg, width) : Draw(Band(data->svg, width, 0, bandRows), width));
-  for (auto& band : others) bands.push_back(band.get());
-  for (const Surface& band : bands) {
-    if (!band) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
-  }
+  Surface band = others.empty() ? Draw(data->svg, width) : Draw(Band(data->svg, width, 0, bandRows), width);
+  if (!band) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
 
   const int rowsEach = others.empty() ? height : bandRows;
-  Bitmap bitmap(std::min(width, bands[0]->w), std::min(height, others.empty() ? bands[0]->h : height));
+  Bitmap bitmap(std::min(width, band->w), std::min(height, others.empty() ? band->h : height));
   Rect seen{{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, {-1, -1}};
-  for (int y = 0; y < bitmap.height; ++y) {
-    const SDL_Surface& band = *bands[y / rowsEach];
-    const int row = std::min(y % rowsEach, band.h - 1);
-    const auto* pixel = static_cast<const std::uint8_t*>(band.pixels) + std::ptrdiff_t{row} * band.pitch;
-    for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
-      if (pixel[3] == 0) continue;
-      bitmap.At(x, y) = Premultiplied(pixel, form);
-      seen = {Min(seen.min, Vec2(x, y)), Max(seen.max, Vec2(x, y))};
+  // Each band is let go as soon as it is copied.
+  for (int top = 0, next = 0; top < bitmap.height; top += rowsEach) {
+    if (top > 0 && !(band = others[next++].get()))
+      throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
+    for (int y = top; y < std::min(top + rowsEach, bitmap.height); ++y) {
+      const int row = std::min(y - top, band->h - 1);
+      const auto* pixel = static_cast<const std::uint8_t*>(band->pixels) + std::ptrdiff_t{row} * band->pitch;
+      for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
+        if (pixel[3] == 0) continue;
+        bitmap.At(x, y) = Premultiplied(pixel, form);
+        seen = {Min(seen.min, Vec2(x, y)), Max(seen.max, Vec2(x, y))};
+      }
     }
   }
   bitmap.opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel >> 24 >= 0xfe; });
