@@ -22,6 +22,8 @@ void Display::Draw(std::span<const Stage::Item> items) {
   pictures.NextFrame();
   bool hasAll = Paint(items, &list);
   if (!hasAll) {
+    if (!isPrimed) DrawList::Prime(renderer, pictures.White().texture);
+    isPrimed = true;
     pictures.TakeInBy(Deadline(), isLive);
     hasAll = Paint(items, &list);
   }

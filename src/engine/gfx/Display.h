@@ -39,6 +39,7 @@ class Display {
   DrawList list;
   bool isWhole = true;
   int openingFrames = 0;
+  bool isPrimed = false;  // while the first pictures were awaited
 };
 
 }  // namespace astrion

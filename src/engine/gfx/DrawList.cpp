@@ -46,4 +46,19 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
   }
 }
 
+void DrawList::Prime(SDL_Renderer* renderer, SDL_Texture* texture) {
+  // One pixel, which the frame's clearing covers.
+  const Corner corners[] = {{{0, 0}, {0, 0}, {}}, {{1, 0}, {0, 0}, {}}, {{0, 1}, {0, 0}, {}}};
+  const int indices[] = {0, 1, 2};
+  const SDL_Rect clip{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer, &clip);
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, PremultipliedBlend()}) {
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderGeometryRaw(renderer, texture, &corners[0].position.x, sizeof(Corner),
+                          reinterpret_cast<const SDL_Color*>(corners[0].rgba), sizeof(Corner),
+                          &corners[0].uv.x, sizeof(Corner), 3, indices, 3, sizeof(int));
+  }
+  SDL_RenderFlush(renderer);
+}
+
 }  // namespace astrion

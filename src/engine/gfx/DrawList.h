@@ -31,6 +31,9 @@ class DrawList {
   void Add(const Style& style, std::span<const Corner> newCorners, std::span<const int> newIndices);
   // Clears the screen and draws.
   void Submit(SDL_Renderer* renderer) const;
+  // Has the driver make ready both ways of laying a picture on, which it does slowly the first time. It
+  // draws nothing that stays.
+  static void Prime(SDL_Renderer* renderer, SDL_Texture* texture);
   int BatchCount() const { return static_cast<int>(batches.size()); }
 
  private:
