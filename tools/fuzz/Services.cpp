@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     Truncate(remote.Number(key));
 
   Links& links = *Links::instance;
-  for (const std::string& url : {links.storePrefix, links.fanpage, links.group}) links.Open(url);
+  for (const std::string& url : {links.storeLinkPrefix, links.fanpage, links.group}) links.Open(url);
   return 0;
 }
 
