@@ -31,5 +31,14 @@ TEST_F(MonkeyPlay, TheWatchNoticesWhatMustNeverBe) {
   }
 }
 
+// A mode is told apart by the name that the list of places has for it.
+TEST_F(MonkeyPlay, TheWatchNamesTheModeOfEachBattleItSees) {
+  StartSparring(Veteran().EasyLevel(30), 25);
+  Watch watch;
+  for (int frame = 0; frame < Time::kStepsPerSecond; ++frame) watch.AfterFrame();
+  EXPECT_THAT(watch.reached, testing::Contains("Modes/story easy chapter 3"));
+  EXPECT_THAT(Watch::Modes(), testing::Contains("Modes/story easy chapter 3"));
+}
+
 }  // namespace
 }  // namespace astrion

@@ -14,6 +14,7 @@
 #include "playtest/Battles.h"
 #include "playtest/Driver.h"
 #include "playtest/View.h"
+#include "playtest/Watch.h"
 #include "playtest/Words.h"
 
 namespace astrion {
@@ -108,6 +109,7 @@ void ListPlaces(Call& call) {
     const bool isPopup = path.starts_with("Popups/") && !path.starts_with("Popups/Mask");
     if (isPopup || path.starts_with("Scenes/") || path.starts_with("Screens/")) places.push_back(path);
   }
+  for (const std::string& mode : Watch::Modes()) places.push_back(mode);
 }
 
 // These need a rare turn of events to come up by themselves.

@@ -8,7 +8,9 @@
 #include "battle/fighter/HPManager.h"
 #include "battle/fighter/HeroControl.h"
 #include "battle/match/GameManager.h"
+#include "core/flow/Controller.h"
 #include "core/progress/DataManager.h"
+#include "core/tables/Chapters.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Touchables.h"
@@ -23,6 +25,20 @@ namespace {
 
 constexpr int kFramesPerLook = 20;
 constexpr int kMinute = 60;
+constexpr const char* kDifficulties[] = {"easy", "normal", "hard"};
+
+std::string StoryMode(int difficulty, int chapter) {
+  return fmt::format("Modes/story {} chapter {}", kDifficulties[difficulty], chapter + 1);
+}
+
+// The battle being fought in this scene.
+std::string ModeOf(const std::string& scene) {
+  if (scene == StrScene::firstTut) return "Modes/tutorial";
+  if (scene == StrScene::towerMode) return "Modes/tower";
+  if (scene == StrScene::endlessMode) return "Modes/endless";
+  const Controller& controller = *Controller::instance;
+  return StoryMode(static_cast<int>(controller.modeStateSelected), controller.chapter);
+}
 
 std::size_t HeapInUse() {
   if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
@@ -58,6 +74,15 @@ bool CanPressAnything() {
 
 }  // namespace
 
+std::vector<std::string> Watch::Modes() {
+  std::vector<std::string> modes{"Modes/tutorial", "Modes/tower", "Modes/endless"};
+  for (int difficulty = 0; difficulty < static_cast<int>(std::size(kDifficulties)); ++difficulty) {
+    for (int chapter = 0; chapter < Chapters::count; ++chapter)
+      modes.push_back(StoryMode(difficulty, chapter));
+  }
+  return modes;
+}
+
 void Watch::AfterFrame() {
   CheckBalances();
   if (++frames % kFramesPerLook == 0) Look();
@@ -81,6 +106,7 @@ void Watch::Look() {
   Limit("no way to a battle", !isFighting, 60 * kMinute);
   Limit("time stands still", isClear && Time::Scale() == 0, kMinute);
   Limit("time runs slow", Time::Scale() > 0 && Time::Scale() < 1, 30);
+  if (isFighting) reached.insert(ModeOf(place.scene));
   LookAtMatch(isFighting);
 }
 

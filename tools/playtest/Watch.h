@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace astrion {
 
@@ -16,7 +17,10 @@ class Watch {
   // A way forward may open and be taken between two looks.
   void NotePress() { waitingSince.erase(kNothingToPress); }
 
-  // Scenes, screens and popups, by the paths of their templates.
+  // Every kind of battle there is, as "Modes/..." in `reached`.
+  static std::vector<std::string> Modes();
+
+  // Scenes, screens and popups, by the paths of their templates, and the modes of the battles fought.
   std::set<std::string> reached;
   // Bytes in use when the loading scene was last up, which is when the game holds least.
   std::size_t heapAtRest = 0;
