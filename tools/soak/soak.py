@@ -51,7 +51,9 @@ def soak(args, seed):
         game.quit()
 
     growth = growth_an_hour(heap)
-    if growth > MOST_GROWTH_AN_HOUR:
+    # Drawn now and then, the heap at rest also holds whatever pictures the rasteriser's threads have made ahead
+    # by then, which comes and goes by megabytes; so only undrawn runs are judged.
+    if growth > MOST_GROWTH_AN_HOUR and not args.draw:
         raise Finding(f"the heap grows by {growth} bytes an hour")
     return Outcome(set(places), set(report["reached"]), Counter(report["presses"]), ledger.changes, growth)
 
@@ -70,7 +72,8 @@ def main():
         reached = set().union(*(outcome.reached for outcome in outcomes))
         print(f"{presses.total()} presses of {len(presses)} handlers;",
               sum(outcome.changes for outcome in outcomes), "changes of the store audited;",
-              "the heap grew by at most", max(outcome.growth for outcome in outcomes), "bytes an hour")
+              "the heap grew by at most", max(outcome.growth for outcome in outcomes), "bytes an hour",
+              "(not judged, when drawn)" if args.draw else "")
         print("reached:", *sorted(reached))
         print("not reached:", *sorted(outcomes[0].places - reached))
     return len(outcomes) != args.seeds
