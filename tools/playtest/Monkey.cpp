@@ -73,7 +73,10 @@ void Monkey::LetGo() {
 void Monkey::MoveFingers() {
   for (Finger& finger : fingers) {
     if (finger.drift != Vec2{}) Input::PointerMove(finger.id, finger.point += finger.drift);
-    if (--finger.framesLeft == 0) Input::PointerUp(finger.id, finger.point);
+    if (--finger.framesLeft > 0) continue;
+    // A finger put down in the frame that opens the exit's question lands on its answer: lift it off.
+    const Control* under = Touchables().At(finger.point);
+    Input::PointerUp(finger.id, under && HandlerOf(*under) == kQuit ? Vec2{-1, -1} : finger.point);
   }
   std::erase_if(fingers, [](const Finger& finger) { return finger.framesLeft == 0; });
 }
