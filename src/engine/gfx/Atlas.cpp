@@ -14,6 +14,8 @@ namespace {
 constexpr float kPage = 6.5f, kLargePictures = 3, kLargestOnPage = 0.3f;
 constexpr int kSmallestPageSide = 1024;
 constexpr long kFramesThatAreLong = 600;
+// Of the page, for pictures made ahead: enough for the pictures that first show as a fight ends.
+constexpr float kAheadShare = 0.2f;
 
 int PageSideFor(SDL_Renderer* renderer, float screenPixels) {
   SDL_RendererInfo info{};
@@ -40,6 +42,9 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
 }
 
 float Area(Vec2 size) { return size.x * size.y; }
+float Area(const GridPacker::Plot& plot) {
+  return static_cast<float>(plot.width) * static_cast<float>(plot.height);
+}
 
 }  // namespace
 
@@ -58,10 +63,14 @@ void Atlas::MakePage() {
   if (!page) page = NewTexture(pageSide, pageSide);
 }
 
-const Region* Atlas::Find(const PictureKey& key) {
+const Region* Atlas::Find(const PictureKey& key, bool isDrawn) {
   const auto found = index.find(key);
   if (found == index.end()) return nullptr;
   const auto entry = found->second;
+  if (entry->isAhead && isDrawn) {
+    entry->isAhead = false;
+    pixelsAhead -= Area(entry->plot);
+  }
   if (entry->lastUsed != frame) {
     entry->lastUsed = frame;
     Entries& home = HomeOf(*entry);
@@ -75,7 +84,7 @@ void Atlas::Offer(const PictureKey& key, const Bitmap& bitmap) { Put(key, bitmap
 
 void Atlas::Clear() {
   for (Entries* entries : {&onPage, &alone}) {
-    while (!entries->empty()) EvictOldest(*entries, frame + 1);
+    while (!entries->empty()) EvictOldest(*entries, frame + 1, false);
   }
 }
 
@@ -89,7 +98,9 @@ const Region* Atlas::Put(const PictureKey& key, const Bitmap& bitmap, bool isNee
               .lastUsed = frame};
   const bool isSmall = Area(entry.region.pixels) <= screenPixels * kLargestOnPage &&
                        std::max(bitmap.width, 2 * bitmap.height) <= pageSide * 2 / 3;
-  if (!isSmall || !PutOnPage(entry, bitmap, unusedSince)) {
+  const bool isOnPage =
+      isSmall && (isNeeded ? PutOnPage(entry, bitmap, unusedSince) : PutAhead(entry, bitmap));
+  if (!isOnPage) {
     if (isSmall && !isNeeded) return nullptr;
     if (!MakeRoomAlone(Area(entry.region.pixels), unusedSince) && !isNeeded) return nullptr;
     PutAlone(entry, bitmap);
@@ -97,6 +108,20 @@ const Region* Atlas::Put(const PictureKey& key, const Bitmap& bitmap, bool isNee
 
   Entries& home = HomeOf(entry);
   return &(index[key] = home.insert(home.end(), entry))->region;
+}
+
+bool Atlas::PutAhead(Entry& entry, const Bitmap& bitmap) {
+  const float side = static_cast<float>(pageSide);
+  const bool isWithinShare =
+      pixelsAhead + Area(entry.region.pixels + Vec2{2, 2}) <= side * side * kAheadShare;
+  if (!PutOnPage(entry, bitmap, frame - kFramesThatAreLong) &&
+      !(isWithinShare && PutOnPage(entry, bitmap, frame - 1)))
+    return false;
+  if (isWithinShare) {
+    entry.isAhead = true;
+    pixelsAhead += Area(entry.plot);
+  }
+  return true;
 }
 
 bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince) {
@@ -130,18 +155,25 @@ void Atlas::PutAlone(Entry& entry, const Bitmap& bitmap) {
   Upload(entry.region.texture, 0, 0, bitmap);
 }
 
-bool Atlas::EvictOldest(Entries& entries, long unusedSince) {
-  if (entries.empty() || entries.front().lastUsed >= unusedSince) return false;
-  const Entry& oldest = entries.front();
-  if (oldest.region.texture == page) {
-    packer.GiveBack(oldest.plot);
-  } else {
-    SDL_DestroyTexture(oldest.region.texture);
-    pixelsAlone -= Area(oldest.region.pixels);
+bool Atlas::EvictOldest(Entries& entries, long unusedSince, bool sparesAhead) {
+  for (auto entry = entries.begin(); entry != entries.end() && entry->lastUsed < unusedSince; ++entry) {
+    if (sparesAhead && entry->isAhead) continue;
+    Evict(entries, entry);
+    return true;
   }
-  index.erase(oldest.key);
-  entries.pop_front();
-  return true;
+  return false;
+}
+
+void Atlas::Evict(Entries& entries, Entries::iterator entry) {
+  if (entry->region.texture == page) {
+    packer.GiveBack(entry->plot);
+    if (entry->isAhead) pixelsAhead -= Area(entry->plot);
+  } else {
+    SDL_DestroyTexture(entry->region.texture);
+    pixelsAlone -= Area(entry->region.pixels);
+  }
+  index.erase(entry->key);
+  entries.erase(entry);
 }
 
 SDL_Texture* Atlas::NewTexture(int width, int height) const {

@@ -34,10 +34,13 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas();
 
-  const Region* Find(const PictureKey& key);
+  // A rehearsal finds a picture without drawing it, so what was made ahead stays so.
+  const Region* Find(const PictureKey& key, bool isDrawn = true);
   // Whatever this frame or the last has used stays, even beyond the budget.
   const Region& Insert(const PictureKey& key, const Bitmap& bitmap);
-  // For a picture that is not needed yet: only what has long lain unused makes room, or else it is dropped.
+  // For a picture that is not needed yet. It is kept from being crowded out until it is first drawn, while
+  // such pictures fill no more than a share of the page; within that share it may push out whatever was not
+  // drawn in the last two frames, and beyond it only what has long lain unused, or else it is dropped.
   void Offer(const PictureKey& key, const Bitmap& bitmap);
   void Clear();
   void NextFrame() { ++frame; }
@@ -50,15 +53,18 @@ class Atlas {
     Region region;
     GridPacker::Plot plot;  // when on the page
     long lastUsed = 0;
+    bool isAhead = false;  // offered, and not drawn yet
   };
   using Entries = std::list<Entry>;  // the least recently used first
 
   SDL_Texture* NewTexture(int width, int height) const;
   const Region* Put(const PictureKey& key, const Bitmap& bitmap, bool isNeeded);
+  bool PutAhead(Entry& entry, const Bitmap& bitmap);
   bool PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince);
   bool MakeRoomAlone(float pixels, long unusedSince);
   void PutAlone(Entry& entry, const Bitmap& bitmap);
-  bool EvictOldest(Entries& entries, long unusedSince);
+  bool EvictOldest(Entries& entries, long unusedSince, bool sparesAhead = true);
+  void Evict(Entries& entries, Entries::iterator entry);
   Entries& HomeOf(const Entry& entry) { return entry.region.texture == page ? onPage : alone; }
 
   SDL_Renderer* renderer;
@@ -68,6 +74,7 @@ class Atlas {
   GridPacker packer;
   Entries onPage, alone;
   float pixelsAlone = 0;
+  float pixelsAhead = 0;  // of the page
   std::unordered_map<PictureKey, Entries::iterator, PictureKey::Hash> index;
   long frame = 0;
 };

@@ -13,7 +13,7 @@ const Region kNotYet;
 }  // namespace
 
 const Region& Pictures::FindOrOrder(const PictureKey& key, Need need, const auto& work) {
-  if (const Region* known = atlas->Find(key)) return *known;
+  if (const Region* known = atlas->Find(key, need == Need::now)) return *known;
   rasteriser.Ask(key, need, work);
   return kNotYet;
 }
