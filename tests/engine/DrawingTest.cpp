@@ -1,9 +1,12 @@
 #include <future>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/base/Fault.h"
 #include "engine/base/Random.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/GridPacker.h"
 #include "engine/gfx/Rasteriser.h"
 #include "engine/platform/Assets.h"
@@ -136,6 +139,43 @@ TEST_F(Drawing, SmallPicturesStayRightAndInOneBatchWhileTheAtlasTurnsOver) {
   EXPECT_NE(Shot(), before);
   changing.sprite = Plain(0x00ff00);
   EXPECT_EQ(Shot(), before);
+}
+
+// A page for 1280x720 holds 25 pictures of 400x400.
+TEST_F(Drawing, APictureMadeAheadTakesRoomFromWhatIsNotInUseAndKeepsIt) {
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> hidden(
+      SDL_CreateWindow("", 0, 0, 320, 180, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL), SDL_DestroyWindow);
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateRenderer(hidden.get(), -1, 0),
+                                                                  SDL_DestroyRenderer);
+  ASSERT_TRUE(renderer);
+  Atlas atlas(renderer.get(), {1280, 720});
+  const Bitmap square(400, 400);
+  const auto onPage = [&](int key) {
+    const Region* region = atlas.Find({.size = key}, false);
+    return region && region->uv != Rect{{0, 0}, {1, 1}};
+  };
+  const auto insert = [&](int first, int count) {
+    for (int key = first; key < first + count; ++key) atlas.Insert({.size = key}, square);
+  };
+
+  insert(100, 30);
+  for (int i = 0; i < 3; ++i) atlas.NextFrame();
+  atlas.Offer({.size = 1}, square);
+  EXPECT_TRUE(onPage(1)) << "what was not drawn in the last two frames makes room";
+
+  for (int frame = 0; frame < 700; ++frame) {
+    atlas.NextFrame();
+    for (int key = 100; key < 130; ++key) atlas.Find({.size = key});
+    insert(1000 + frame, 1);
+    atlas.Offer({.size = 2}, square);
+    ASSERT_FALSE(atlas.Find({.size = 2}, false)) << "what is drawn now is never pushed out";
+  }
+  EXPECT_TRUE(onPage(1)) << "pictures in use never crowd it out";
+
+  atlas.Find({.size = 1});
+  for (int i = 0; i < 3; ++i) atlas.NextFrame();
+  insert(5000, 30);
+  EXPECT_FALSE(onPage(1)) << "once drawn it is like any other";
 }
 
 TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeScreenSparesWhatLiesBehindIt) {
