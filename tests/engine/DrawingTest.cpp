@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/GridPacker.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/gfx/Rasteriser.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Window.h"
@@ -64,6 +66,31 @@ TEST(Rasteriser, WhatIsNeededNowOvertakesWorkForLaterAndComesInTheOrderOfAsking)
   for (const auto& finished : rasteriser.TakeFinished(0)) widths.push_back(finished.bitmap.width);
   release.set_value();
   EXPECT_EQ(widths, (std::vector{3, 1, 2}));
+}
+
+TEST(Rasteriser, WhatIsNeededSoonIsNotWaitedForAndComesBeforeWhatIsNeededLater) {
+  std::promise<void> release;
+  Rasteriser rasteriser;
+  rasteriser.Ask({.size = 1}, Need::soon, [gate = release.get_future().share()] {
+    gate.wait();
+    return Bitmap(1, 1);
+  });
+  EXPECT_FALSE(rasteriser.Wait({})) << "nothing is needed now";
+  release.set_value();
+
+  rasteriser.Ask({.size = 2}, Need::later, [] { return Bitmap(2, 1); });
+  rasteriser.Ask({.size = 3}, Need::soon, [] { return Bitmap(3, 1); });
+  rasteriser.Ask({.size = 2}, Need::soon, [] { return Bitmap(2, 1); });
+  std::vector<int> widths;
+  for (int tries = 0; widths.size() < 3 && tries < 1000; ++tries) {
+    for (const auto& finished : rasteriser.TakeFinished(1)) {
+      EXPECT_EQ(finished.need, Need::soon) << "asked for again, it is hurried";
+      widths.push_back(finished.bitmap.width);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::ranges::sort(widths);
+  EXPECT_EQ(widths, (std::vector{1, 2, 3}));
 }
 
 TEST(Rasteriser, WaitingForSomeHandsOverEachPieceAsItIsMade) {
@@ -141,13 +168,24 @@ TEST_F(Drawing, SmallPicturesStayRightAndInOneBatchWhileTheAtlasTurnsOver) {
   EXPECT_EQ(Shot(), before);
 }
 
+// A renderer of its own, for an atlas outside the window's display.
+class OwnRenderer {
+ public:
+  OwnRenderer()
+      : window(SDL_CreateWindow("", 0, 0, 320, 180, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow),
+        renderer(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer) {}
+  SDL_Renderer* get() const { return renderer.get(); }
+
+ private:
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+};
+
 // A page for 1280x720 holds 25 pictures of 400x400.
 TEST_F(Drawing, APictureMadeAheadTakesRoomFromWhatIsNotInUseAndKeepsIt) {
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> hidden(
-      SDL_CreateWindow("", 0, 0, 320, 180, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL), SDL_DestroyWindow);
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateRenderer(hidden.get(), -1, 0),
-                                                                  SDL_DestroyRenderer);
-  ASSERT_TRUE(renderer);
+  const OwnRenderer renderer;
+  ASSERT_TRUE(renderer.get());
   Atlas atlas(renderer.get(), {1280, 720});
   const Bitmap square(400, 400);
   const auto onPage = [&](int key) {
@@ -176,6 +214,58 @@ TEST_F(Drawing, APictureMadeAheadTakesRoomFromWhatIsNotInUseAndKeepsIt) {
   for (int i = 0; i < 3; ++i) atlas.NextFrame();
   insert(5000, 30);
   EXPECT_FALSE(onPage(1)) << "once drawn it is like any other";
+}
+
+// As a camera zooms, the pictures that it has serve for a while, and then stand in for the new ones.
+TEST_F(Drawing, APictureNearTheWidthWantedServesAndOneFurtherOffStandsInUntilTheRightOneIsMade) {
+  const OwnRenderer renderer;
+  ASSERT_TRUE(renderer.get());
+  const Sprite sprite = Plain(0x336699);
+  const auto widthIn = [&sprite](Pictures& pictures, float wanted) {
+    return pictures.Of(sprite, wanted, Form::normal, Need::now).pixels.x;
+  };
+  const auto settle = [](Pictures& pictures) {
+    pictures.TakeInBy({}, false);
+    for (int frame = 0; frame < 100; ++frame) {
+      pictures.NextFrame();
+      pictures.TakeIn();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+
+  Pictures live(renderer.get(), true);
+  live.Fit({1280, 720});
+  EXPECT_EQ(widthIn(live, 100), 0) << "nothing to show yet";
+  settle(live);
+  const float made = widthIn(live, 100);
+  ASSERT_GE(made, 100);
+  ASSERT_LT(made, 105);
+
+  const struct {
+    float wanted;
+    float shownAtOnce;      // 0 when nothing shows
+    float lowest, highest;  // of the width shown once the rasteriser has caught up
+  } kCases[] = {
+      {85, made, made, made},  // a little smaller: served, and nothing new is made
+      {55, made, 55, 58},      // half as wide: stands in for one of its own width
+      {125, made, 140, 150},   // growing: stands in for one with room to grow
+      {400, 0, 400, 418},      // too far off to stand in
+  };
+  for (const auto& [wanted, shownAtOnce, lowest, highest] : kCases) {
+    EXPECT_EQ(widthIn(live, wanted), shownAtOnce) << wanted;
+    settle(live);
+    const float shown = widthIn(live, wanted);
+    EXPECT_GE(shown, lowest) << wanted;
+    EXPECT_LE(shown, highest) << wanted;
+  }
+
+  // Drawn without a live display, what shows must not depend on how fast the rasteriser is.
+  Pictures steady(renderer.get(), false);
+  steady.Fit({1280, 720});
+  widthIn(steady, 100);
+  settle(steady);
+  EXPECT_EQ(widthIn(steady, 85), made);
+  EXPECT_EQ(widthIn(steady, 55), 0);
 }
 
 TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeScreenSparesWhatLiesBehindIt) {

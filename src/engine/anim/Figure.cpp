@@ -5,8 +5,8 @@
 namespace astrion {
 namespace {
 
-// Keeps parts sharp while they are turned, and while the camera closes in.
-constexpr float kDetail = 1.4f;
+// Keeps parts sharp while they are turned. A camera that closes in has them made again at its own size.
+constexpr float kDetail = 1.15f;
 constexpr float kSharpestBend = 75;
 constexpr float kPairedHinge = 20;  // within this of the root, one wing's swing passes over into the other's
 

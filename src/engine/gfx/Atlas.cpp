@@ -24,21 +24,22 @@ int PageSideFor(SDL_Renderer* renderer, float screenPixels) {
   return std::min({wanted, info.max_texture_width, info.max_texture_height});
 }
 
-// The edge pixels are repeated all round, so that filtering never reaches a neighbour.
-Bitmap WithBorder(const Bitmap& bitmap) {
-  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
-  for (int y = 0; y < bordered.height; ++y) {
+// The edge pixels are repeated all round, so that filtering never reaches a neighbour. Into a buffer that is
+// kept, since a fresh one of a large picture costs more than the copying.
+void Border(const Bitmap& bitmap, std::vector<std::uint32_t>& bordered) {
+  const int width = bitmap.width + 2, height = bitmap.height + 2;
+  bordered.resize(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = bitmap.Row(std::clamp(y - 1, 0, bitmap.height - 1));
-    bordered.At(0, y) = row[0];
-    std::copy_n(row, bitmap.width, &bordered.At(1, y));
-    bordered.At(bitmap.width + 1, y) = row[bitmap.width - 1];
+    std::uint32_t* into = &bordered[static_cast<std::size_t>(y) * width];
+    into[0] = row[0];
+    std::copy_n(row, bitmap.width, into + 1);
+    into[bitmap.width + 1] = row[bitmap.width - 1];
   }
-  return bordered;
 }
 
-void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
-  const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-  SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+void Upload(SDL_Texture* texture, const SDL_Rect& area, const std::uint32_t* pixels) {
+  SDL_UpdateTexture(texture, &area, pixels, area.w * 4);
 }
 
 float Area(Vec2 size) { return size.x * size.y; }
@@ -125,13 +126,13 @@ bool Atlas::PutAhead(Entry& entry, const Bitmap& bitmap) {
 }
 
 bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince) {
-  const Bitmap bordered = WithBorder(bitmap);
   std::optional<GridPacker::Plot> plot;
-  while (!(plot = packer.Take(bordered.width, bordered.height))) {
+  while (!(plot = packer.Take(bitmap.width + 2, bitmap.height + 2))) {
     if (!EvictOldest(onPage, unusedSince)) return false;
   }
   MakePage();
-  Upload(page, plot->x, plot->y, bordered);
+  Border(bitmap, bordered);
+  Upload(page, {plot->x, plot->y, plot->width, plot->height}, bordered.data());
 
   const Vec2 topLeft{plot->x + 1, plot->y + 1};
   const auto side = static_cast<float>(pageSide);
@@ -152,7 +153,7 @@ void Atlas::PutAlone(Entry& entry, const Bitmap& bitmap) {
   pixelsAlone += Area(entry.region.pixels);
   entry.region.texture = NewTexture(bitmap.width, bitmap.height);
   entry.region.uv = {{0, 0}, {1, 1}};
-  Upload(entry.region.texture, 0, 0, bitmap);
+  Upload(entry.region.texture, {0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data());
 }
 
 bool Atlas::EvictOldest(Entries& entries, long unusedSince, bool sparesAhead) {

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/gfx/GridPacker.h"
@@ -76,6 +77,7 @@ class Atlas {
   float pixelsAlone = 0;
   float pixelsAhead = 0;  // of the page
   std::unordered_map<PictureKey, Entries::iterator, PictureKey::Hash> index;
+  std::vector<std::uint32_t> bordered;  // of the picture being put on the page
   long frame = 0;
 };
 

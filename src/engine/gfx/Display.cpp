@@ -14,7 +14,7 @@ constexpr auto kPatienceInAction = 4ms, kPatienceAtRest = 20ms;
 }  // namespace
 
 Display::Display(SDL_Renderer* renderer, bool isLive)
-    : renderer(renderer), isLive(isLive), pictures(renderer) {}
+    : renderer(renderer), isLive(isLive), pictures(renderer, isLive) {}
 
 void Display::Draw(std::span<const Stage::Item> items) {
   FitScreen();

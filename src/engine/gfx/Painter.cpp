@@ -5,9 +5,6 @@
 namespace astrion {
 namespace {
 
-constexpr float kLargestPicture = 4096;
-// Sizes are rounded up to a sixteenth of an octave, so that nearly equal uses share one picture.
-constexpr float kSizesPerOctave = 16;
 // Below this share of the screen, sparing the blending is not worth a batch.
 constexpr float kSmallestOpaque = 0.1f;
 
@@ -36,12 +33,7 @@ bool Painter::Sees(const Rect& area) const {
 }
 
 const Region& Painter::Picture(Sprite sprite, float units, Form form) {
-  const Vec2 size = sprite.Size();
-  const float wanted = std::max(size.x * units * where.density, 1.f);
-  const float stepped = std::exp2(std::ceil(std::log2(wanted) * kSizesPerOctave) / kSizesPerOctave);
-  const float widest = kLargestPicture * std::min(1.f, size.x / size.y);
-  const int width = static_cast<int>(std::ceil(std::min(stepped, widest)));
-  return pictures.Of(sprite, width, form, NeedOf(IsRehearsing()));
+  return pictures.Of(sprite, sprite.Size().x * units * where.density, form, NeedOf(IsRehearsing()));
 }
 
 const Region& Painter::Glyph(char32_t code, int pixelSize, int outlineQuarterPixels) {

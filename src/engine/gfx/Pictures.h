@@ -12,9 +12,12 @@ class Pictures {
  public:
   using Need = Rasteriser::Need;
 
-  explicit Pictures(SDL_Renderer* renderer) : renderer(renderer) {}
+  // Only live ones let a picture of another width stand in: otherwise what is drawn would depend on timing.
+  Pictures(SDL_Renderer* renderer, bool isLive) : renderer(renderer), isLive(isLive) {}
 
-  const Region& Of(Sprite sprite, int width, Form form, Need need);
+  // About `width` pixels wide. A picture of nearly that width serves instead, so that a camera that zooms
+  // does not have everything made anew at each step; while a fitting one is made, one further off stands in.
+  const Region& Of(Sprite sprite, float width, Form form, Need need);
   const Region& Glyph(char32_t code, int pixelSize, int outlineQuarterPixels, Need need);
   const Region& White();
 
@@ -29,9 +32,15 @@ class Pictures {
 
  private:
   const Region& FindOrOrder(const PictureKey& key, Need need, const auto& work);
+  // How many steps of width a picture may be from the width wanted.
+  struct Reach {
+    int down, up;
+  };
+  const Region* Nearest(Sprite sprite, int step, Form form, Reach reach, bool isDrawn);
   void Store(std::size_t pixelsForLater);
 
   SDL_Renderer* renderer;
+  bool isLive;
   Vec2 screen;
   std::optional<Atlas> atlas;
   Rasteriser rasteriser;

@@ -1,5 +1,7 @@
 #include "engine/gfx/Rasteriser.h"
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -37,12 +39,12 @@ Rasteriser::~Rasteriser() {
 void Rasteriser::Ask(const PictureKey& key, Need need, Work work) {
   const std::scoped_lock lock(mutex);
   Order*& order = index[key];
-  if (order && (need == Need::later || order->need == Need::now)) return;
+  if (order && need >= order->need) return;
   if (!order) order = &orders.emplace_back(Order{key, need, std::move(work)});
   order->need = need;
   if (need == Need::now) ++(order->state == Order::State::ready ? urgentReady : urgentLeft);
   // Work for later is begun by the next `TakeFinished`, once the frame has said what it needs.
-  if (need == Need::now) workToDo.notify_one();
+  if (need != Need::later) workToDo.notify_one();
 }
 
 bool Rasteriser::Wait(std::optional<Clock::time_point> deadline, bool forSome) {
@@ -59,18 +61,24 @@ bool Rasteriser::Wait(std::optional<Clock::time_point> deadline, bool forSome) {
 std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(std::size_t pixelsForLater) {
   const std::scoped_lock lock(mutex);
   std::vector<Finished> finished;
+  // Growing it while the workers are busy allocating would cost more than counting.
+  finished.reserve(std::ranges::count(orders, Order::State::ready, &Order::state));
   std::size_t pixels = 0;
-  for (auto order = orders.begin(); order != orders.end();) {
-    if (order->state != Order::State::ready || (order->need == Need::later && pixels >= pixelsForLater)) {
-      ++order;
-      continue;
+  // What has a stand-in goes before what is not shown yet, and both within the allowance.
+  for (const Need upTo : {Need::soon, Need::later}) {
+    for (auto order = orders.begin(); order != orders.end();) {
+      const bool isDue = order->need == Need::now || (order->need <= upTo && pixels < pixelsForLater);
+      if (order->state != Order::State::ready || !isDue) {
+        ++order;
+        continue;
+      }
+      if (order->failure) std::rethrow_exception(order->failure);
+      if (order->need == Need::now) --urgentReady;
+      pixels += order->bitmap.pixels.size();
+      finished.push_back({order->key, order->need, std::move(order->bitmap)});
+      index.erase(order->key);
+      order = orders.erase(order);
     }
-    if (order->failure) std::rethrow_exception(order->failure);
-    if (order->need == Need::now) --urgentReady;
-    pixels += order->bitmap.pixels.size();
-    finished.push_back({order->key, order->need, std::move(order->bitmap)});
-    index.erase(order->key);
-    order = orders.erase(order);
   }
   if (!orders.empty()) workToDo.notify_all();
   return finished;
@@ -87,14 +95,16 @@ void Rasteriser::Cancel() {
 }
 
 Rasteriser::Order* Rasteriser::NextOrder(bool takesLater) {
-  Order* forLater = nullptr;
+  Order *soon = nullptr, *forLater = nullptr;
   std::size_t backlog = 0;
   for (Order& order : orders) {
     if (order.state == Order::State::ready) backlog += order.bitmap.pixels.size();
     if (order.state != Order::State::waiting) continue;
     if (order.need == Need::now) return &order;
-    if (!forLater) forLater = &order;
+    if (!soon && order.need == Need::soon) soon = &order;
+    if (!forLater && order.need == Need::later) forLater = &order;
   }
+  if (soon) return soon;
   return takesLater && backlog < kBacklog ? forLater : nullptr;
 }
 

@@ -20,7 +20,8 @@ class Rasteriser {
   using Clock = std::chrono::steady_clock;
   // Runs on another thread, so it may only read what never changes.
   using Work = std::function<Bitmap()>;
-  enum class Need : std::uint8_t { now, later };
+  // `soon` is made before what is needed later, but no frame waits for it: the frame has a stand-in.
+  enum class Need : std::uint8_t { now, soon, later };
 
   struct Finished {
     PictureKey key;
@@ -33,12 +34,13 @@ class Rasteriser {
   Rasteriser& operator=(const Rasteriser&) = delete;
   ~Rasteriser();
 
-  // Asking again does nothing, except to hurry what was needed later and is needed now.
+  // Asking again does nothing, except to hurry what is needed sooner than it was.
   void Ask(const PictureKey& key, Need need, Work work);
   // Waits for all that is needed now, or with `forSome` only until some of it is ready to be taken; with a
   // deadline, no longer than that. Answers whether more of it is still being made within the time.
   bool Wait(std::optional<Clock::time_point> deadline, bool forSome = false);
-  // In the order of asking: all that is ready and needed now, and about so many pixels of the rest.
+  // In the order of asking: all that is ready and needed now, and about so many pixels of the rest, what is
+  // needed soon before what is needed later.
   // Throws what a piece of work threw.
   std::vector<Finished> TakeFinished(std::size_t pixelsForLater);
   // Forgets all that has not been begun.
