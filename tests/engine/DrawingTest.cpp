@@ -216,7 +216,8 @@ TEST_F(Drawing, APictureMadeAheadTakesRoomFromWhatIsNotInUseAndKeepsIt) {
   EXPECT_FALSE(onPage(1)) << "once drawn it is like any other";
 }
 
-// As a camera zooms, the pictures that it has serve for a while, and then stand in for the new ones.
+// A sprite shown at a new size is served by a picture of nearly that size, or stood in for by one further
+// off.
 TEST_F(Drawing, APictureNearTheWidthWantedServesAndOneFurtherOffStandsInUntilTheRightOneIsMade) {
   const OwnRenderer renderer;
   ASSERT_TRUE(renderer.get());

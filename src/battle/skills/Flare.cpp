@@ -36,13 +36,12 @@ Color Shaded(Color glow, Shade shade) {
   }
 }
 
-// Rounded up to a power of two, so that the layers that use a shape share a few pictures of it.
+// As large as the layer ever shows it. Layers that use a shape at nearly one size share a picture of it.
 float UnitsFor(const FlareLayer& layer, Sprite sprite) {
   const Vec2 natural = sprite.Size();
   const float longest = std::max(natural.x, natural.y);
   const Vec2 ratio = layer.size * std::max(layer.grow.peak, layer.grow.last) / natural;
-  const float wanted = longest * std::max(ratio.x, ratio.y);
-  return std::min(std::exp2(std::ceil(std::log2(wanted))), kLongestPicture) / longest;
+  return std::min(longest * std::max(ratio.x, ratio.y), kLongestPicture) / longest;
 }
 
 }  // namespace

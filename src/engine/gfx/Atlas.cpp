@@ -11,11 +11,11 @@ namespace astrion {
 namespace {
 
 // In screens' worth of pixels.
-constexpr float kPage = 6.5f, kLargePictures = 3, kLargestOnPage = 0.3f;
+constexpr float kPage = 5, kLargePictures = 3, kLargestOnPage = 0.3f;
 constexpr int kSmallestPageSide = 1024;
 constexpr long kFramesThatAreLong = 600;
 // Of the page, for pictures made ahead: enough for the pictures that first show as a fight ends.
-constexpr float kAheadShare = 0.2f;
+constexpr float kAheadShare = 0.12f;
 
 int PageSideFor(SDL_Renderer* renderer, float screenPixels) {
   SDL_RendererInfo info{};

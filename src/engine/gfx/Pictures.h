@@ -15,8 +15,8 @@ class Pictures {
   // Only live ones let a picture of another width stand in: otherwise what is drawn would depend on timing.
   Pictures(SDL_Renderer* renderer, bool isLive) : renderer(renderer), isLive(isLive) {}
 
-  // About `width` pixels wide. A picture of nearly that width serves instead, so that a camera that zooms
-  // does not have everything made anew at each step; while a fitting one is made, one further off stands in.
+  // About `width` pixels wide. A picture of nearly that width serves instead, so that a sprite shown at a new
+  // size need not wait for it; while a fitting one is made, one further off stands in.
   const Region& Of(Sprite sprite, float width, Form form, Need need);
   const Region& Glyph(char32_t code, int pixelSize, int outlineQuarterPixels, Need need);
   const Region& White();
