@@ -41,7 +41,7 @@ class QuietStandardError {
 
 template <class Sound>
 Sound* Readable(Sound* sound, const AudioClip& clip) {
-  if (!sound) throw Fault("the sound audio/" + clip.name + ".ogg cannot be read");
+  if (!sound) throw Fault("the sound audio/" + clip.name + ".ogg cannot be read: " + Mix_GetError());
   return sound;
 }
 
@@ -85,7 +85,11 @@ void Mixer::Load(const AudioClip& clip) {
   if (clip.streamed) {
     tracks[clip.name] = Readable(Mix_LoadMUS(path.c_str()), clip);
   } else {
-    effects[clip.name] = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); });
+    // One at a time: the mixer's decoders share state, and two at once now and then left a sound unread.
+    effects[clip.name] = std::async(std::launch::async, [path, &decoding = decoding] {
+      const std::scoped_lock one(decoding);
+      return Mix_LoadWAV(path.c_str());
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -34,6 +35,7 @@ class Mixer {
 
   bool open = false;
   std::map<std::string, std::shared_future<Mix_Chunk*>> effects;  // decoded in the background
+  std::mutex decoding;
   std::map<std::string, Mix_Music*> tracks;
   // Only ever compared: a source stops its voices before it goes.
   std::array<const AudioSource*, kVoices> voiceSources{};
