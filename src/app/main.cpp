@@ -31,13 +31,16 @@ int Run(int argc, char** argv) {
   const auto windowSize = ParseWindowSize(size);
   if (!windowSize) throw Fault("--size " + size + " is not a size such as 1280x720");
 
-  // The store is claimed before the window opens, and the game starts only once both are there.
+  // The store is claimed first. The game's first step is taken before the window opens, so that the pictures
+  // of the first frame are begun while the graphics driver starts.
   Engine engine({.dataFolder = saveDir.empty() ? Application::DefaultDataFolder("astrion-arena") : saveDir,
                  .seed = std::random_device()(),
+                 .screenSize = *windowSize,
                  .sound = true});
+  StartGame({.browser = Application::OpenInBrowser});
+  engine.Step();
   Window window({.title = kGameTitle, .size = *windowSize, .fullscreen = fullscreen});
   window.SetIcon(Sprite::Load("ui/app_icon"));
-  StartGame({.browser = Application::OpenInBrowser});
   RunFrameLoop(engine, window);
   return 0;
 }

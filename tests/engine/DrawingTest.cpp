@@ -260,6 +260,16 @@ TEST_F(Drawing, APictureNearTheWidthWantedServesAndOneFurtherOffStandsInUntilThe
     EXPECT_LE(shown, highest) << wanted;
   }
 
+  // Ordered before there is a renderer, as while the window opens, a picture is there once there is one.
+  Pictures early(nullptr, true);
+  early.Fit({1280, 720});
+  EXPECT_EQ(early.Of(sprite, 100, Form::normal, Need::soon).pixels.x, 0);
+  EXPECT_EQ(early.White().texture, nullptr);
+  early.Attach(renderer.get());
+  EXPECT_TRUE(early.Fit({1280, 720})) << "the atlas is made with the renderer";
+  settle(early);
+  EXPECT_EQ(widthIn(early, 100), made);
+
   // Drawn without a live display, what shows must not depend on how fast the rasteriser is.
   Pictures steady(renderer.get(), false);
   steady.Fit({1280, 720});

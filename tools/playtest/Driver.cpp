@@ -55,8 +55,8 @@ Driver::Driver(const DriverSettings& settings)
               .clock = &clock,
               .screenSize = settings.size,
               .sound = settings.live}),
+      isLive(settings.live),
       bot(~settings.seed) {
-  if (settings.live) window = MakeWindow(true);
   ListenForEvents();
   SetAds(LocalAds::Behaviour::reward);
   StartGame({.prefs = settings.prefs});
@@ -117,7 +117,7 @@ void Driver::Tap(const std::string& control) {
 }
 
 Window& Driver::OpenWindow() {
-  if (!window) window = MakeWindow(false);
+  if (!window) window = MakeWindow(isLive);
   return *window;
 }
 

@@ -82,6 +82,7 @@ class Driver : public Object {
 
   ManualClock clock;
   Engine engine;
+  bool isLive;  // its window, once opened, shows pictures as a player's does
   std::unique_ptr<Window> window;
   Bot bot;
   bool isBotOn = false;

@@ -16,6 +16,11 @@ constexpr auto kPatienceInAction = 4ms, kPatienceAtRest = 20ms;
 Display::Display(SDL_Renderer* renderer, bool isLive)
     : renderer(renderer), isLive(isLive), pictures(renderer, isLive) {}
 
+void Display::Attach(SDL_Renderer* newRenderer) {
+  renderer = newRenderer;
+  pictures.Attach(newRenderer);
+}
+
 void Display::Draw(std::span<const Stage::Item> items) {
   FitScreen();
   pictures.TakeIn();
@@ -32,9 +37,9 @@ void Display::Draw(std::span<const Stage::Item> items) {
   list.Submit(renderer);
 }
 
-void Display::Rehearse(std::span<const Stage::Item> items) {
+void Display::Rehearse(std::span<const Stage::Item> items, Pictures::Need need) {
   FitScreen();
-  Paint(items, nullptr);
+  Paint(items, nullptr, need);
 }
 
 void Display::BeginScene() {
@@ -47,9 +52,9 @@ void Display::FitScreen() {
 }
 
 // Answers whether no picture was missing.
-bool Display::Paint(std::span<const Stage::Item> items, DrawList* into) {
+bool Display::Paint(std::span<const Stage::Item> items, DrawList* into, Pictures::Need rehearsal) {
   if (into) into->Clear();
-  Painter painter(pictures, into);
+  Painter painter(pictures, into, rehearsal);
   for (const auto& [component, placement] : items) {
     if (component->GetRole() != Component::Role::renderer) continue;
     if (into && (placement.alpha <= 0 || placement.clip.IsEmpty())) continue;

@@ -15,11 +15,13 @@ class Display {
   static constexpr int kOpeningFrames = 3;
 
   // One that is not live waits for every picture and makes none ahead, so equal runs give equal pixels.
+  // Until it has a renderer it can only rehearse.
   Display(SDL_Renderer* renderer, bool isLive);
+  void Attach(SDL_Renderer* newRenderer);
 
   void Draw(std::span<const Stage::Item> items);
-  // Orders the pictures that these would draw.
-  void Rehearse(std::span<const Stage::Item> items);
+  // Orders the pictures that these would draw, for later or, before the first frame, for soon.
+  void Rehearse(std::span<const Stage::Item> items, Pictures::Need need = Pictures::Need::later);
   // Drops the last scene's pictures, and has the new one's first frames wait for all that they show.
   void BeginScene();
 
@@ -30,7 +32,8 @@ class Display {
 
  private:
   void FitScreen();
-  bool Paint(std::span<const Stage::Item> items, DrawList* into);
+  bool Paint(std::span<const Stage::Item> items, DrawList* into,
+             Pictures::Need rehearsal = Pictures::Need::later);
   std::optional<Rasteriser::Clock::time_point> Deadline() const;
 
   SDL_Renderer* renderer;

@@ -15,7 +15,6 @@ bool Touches(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
-Pictures::Need NeedOf(bool rehearsing) { return rehearsing ? Pictures::Need::later : Pictures::Need::now; }
 
 bool IsUprightRectangle(std::span<const DrawList::Corner> corners) {
   if (corners.size() != 4) return false;
@@ -25,19 +24,22 @@ bool IsUprightRectangle(std::span<const DrawList::Corner> corners) {
 
 }  // namespace
 
-Painter::Painter(Pictures& pictures, DrawList* list)
-    : pictures(pictures), list(list), screen{{}, Stage::ScreenSize()} {}
+Painter::Painter(Pictures& pictures, DrawList* list, PictureNeed rehearsal)
+    : pictures(pictures),
+      list(list),
+      need(list ? PictureNeed::now : rehearsal),
+      screen{{}, Stage::ScreenSize()} {}
 
 bool Painter::Sees(const Rect& area) const {
   return IsRehearsing() || where.toScreen.Bounds(area).Overlaps(where.clip);
 }
 
 const Region& Painter::Picture(Sprite sprite, float units, Form form) {
-  return pictures.Of(sprite, sprite.Size().x * units * where.density, form, NeedOf(IsRehearsing()));
+  return pictures.Of(sprite, sprite.Size().x * units * where.density, form, need);
 }
 
 const Region& Painter::Glyph(char32_t code, int pixelSize, int outlineQuarterPixels) {
-  return pictures.Glyph(code, pixelSize, outlineQuarterPixels, NeedOf(IsRehearsing()));
+  return pictures.Glyph(code, pixelSize, outlineQuarterPixels, need);
 }
 
 const Region& Painter::White() { return pictures.White(); }

@@ -27,8 +27,8 @@ struct Vertex {
 // What renderers draw with. Covering and adding share a batch.
 class Painter {
  public:
-  // With no list to draw into it rehearses: pictures are ordered for later, and nothing is drawn.
-  Painter(Pictures& pictures, DrawList* list);
+  // With no list to draw into it rehearses: pictures are ordered with that need, and nothing is drawn.
+  Painter(Pictures& pictures, DrawList* list, PictureNeed rehearsal = PictureNeed::later);
   bool IsRehearsing() const { return !list; }
 
   // The node being drawn: its transform, rectangle, alpha and clip.
@@ -58,6 +58,7 @@ class Painter {
  private:
   Pictures& pictures;
   DrawList* list;
+  PictureNeed need;  // of what it asks for
   Rect screen;
   Placement where;
   bool isWhole = true;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace astrion {
+
+// How soon a picture is wanted: now, by the frame being drawn; soon, by one that shows something else in its
+// place meanwhile; later, by none yet.
+enum class PictureNeed : std::uint8_t { now, soon, later };
 
 // One rasterisation of a sprite or a glyph.
 struct PictureKey {

@@ -28,7 +28,7 @@ int WidthAt(Sprite sprite, int step) {
 }  // namespace
 
 const Region& Pictures::FindOrOrder(const PictureKey& key, Need need, const auto& work) {
-  if (const Region* known = atlas->Find(key, need == Need::now)) return *known;
+  if (const Region* known = atlas ? atlas->Find(key, need == Need::now) : nullptr) return *known;
   rasteriser.Ask(key, need, work);
   return kNotYet;
 }
@@ -53,6 +53,7 @@ const Region& Pictures::Of(Sprite sprite, float width, Form form, Need need) {
 
 // The picture made for this step, or else the nearest within reach, a larger one before a smaller.
 const Region* Pictures::Nearest(Sprite sprite, int step, Form form, Reach reach, bool isDrawn) {
+  if (!atlas) return nullptr;
   const auto find = [&](int at) {
     return atlas->Find({sprite.Identity(), WidthAt(sprite, at), static_cast<int>(form)}, isDrawn);
   };
@@ -74,6 +75,7 @@ const Region& Pictures::Glyph(char32_t code, int pixelSize, int outlineQuarterPi
 }
 
 const Region& Pictures::White() {
+  if (!atlas) return kNotYet;
   if (const Region* known = atlas->Find({})) return *known;
   Bitmap dot(1, 1);
   dot.At(0, 0) = 0xffffffff;
@@ -82,9 +84,12 @@ const Region& Pictures::White() {
 }
 
 bool Pictures::Fit(Vec2 screenSize) {
-  if (screenSize == screen) return false;
-  screen = screenSize;
-  rasteriser.Cancel();
+  if (screenSize != screen) {
+    screen = screenSize;
+    rasteriser.Cancel();
+    atlas.reset();
+  }
+  if (atlas || !renderer) return false;
   atlas.emplace(renderer, screenSize);
   return true;
 }

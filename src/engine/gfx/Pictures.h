@@ -13,7 +13,9 @@ class Pictures {
   using Need = Rasteriser::Need;
 
   // Only live ones let a picture of another width stand in: otherwise what is drawn would depend on timing.
+  // Without a renderer, pictures can be ordered but not shown.
   Pictures(SDL_Renderer* renderer, bool isLive) : renderer(renderer), isLive(isLive) {}
+  void Attach(SDL_Renderer* newRenderer) { renderer = newRenderer; }
 
   // About `width` pixels wide. A picture of nearly that width serves instead, so that a sprite shown at a new
   // size need not wait for it; while a fitting one is made, one further off stands in.
@@ -21,7 +23,7 @@ class Pictures {
   const Region& Glyph(char32_t code, int pixelSize, int outlineQuarterPixels, Need need);
   const Region& White();
 
-  // A new size of screen starts the atlas afresh, and answers true.
+  // A new size of screen, or the first with a renderer, starts the atlas afresh and answers true.
   bool Fit(Vec2 screenSize);
   void NextFrame() { atlas->NextFrame(); }
   // These two move what is ready into the atlas, which spoils the regions handed out before.

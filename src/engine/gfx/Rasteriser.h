@@ -20,8 +20,8 @@ class Rasteriser {
   using Clock = std::chrono::steady_clock;
   // Runs on another thread, so it may only read what never changes.
   using Work = std::function<Bitmap()>;
-  // `soon` is made before what is needed later, but no frame waits for it: the frame has a stand-in.
-  enum class Need : std::uint8_t { now, soon, later };
+  // What is needed soon is made before what is needed later, but no frame waits for it.
+  using Need = PictureNeed;
 
   struct Finished {
     PictureKey key;

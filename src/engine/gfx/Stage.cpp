@@ -48,10 +48,11 @@ Display* LiveDisplay() {
   return display && display->IsLive() ? display : nullptr;
 }
 
-void Rehearse(Display& display, const Node& node, const Placement& placement) {
+void Rehearse(Display& display, const Node& node, const Placement& placement,
+              PictureNeed need = PictureNeed::later) {
   std::vector<Item> items;
   Gather(node, placement, true, items);
-  display.Rehearse(items);
+  display.Rehearse(items, need);
 }
 
 }  // namespace
@@ -80,6 +81,10 @@ void BeginScene() {
 
 void WarmUp(const Node& node) {
   if (Display* display = LiveDisplay()) Rehearse(*display, node, PlacementOf(node));
+}
+
+void Prepare(const Node& node) {
+  if (Display* display = LiveDisplay()) Rehearse(*display, node, PlacementOf(node), PictureNeed::soon);
 }
 
 void WarmUp(const Template& coming, const Node& parent) {

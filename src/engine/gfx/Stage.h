@@ -72,6 +72,9 @@ void SetDisplay(Display* display);
 void BeginScene();
 // Orders all that a tree would draw, hidden nodes too, so that it is there when it is first shown.
 void WarmUp(const Node& node);
+// Orders what the node and all below it would draw ahead of anything that can wait: for the first frame,
+// while the window is still opening.
+void Prepare(const Node& node);
 // The same for what a template would make below `parent`. The tree is built, but never wakes.
 void WarmUp(const Template& coming, const Node& parent);
 

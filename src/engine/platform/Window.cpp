@@ -12,6 +12,7 @@
 #include "engine/base/Fault.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Display.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace astrion {
@@ -62,6 +63,11 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowSettings& settings)
     : video(settings.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+  // OpenGL takes a while to start, in which the rasteriser can begin on what the game shows first.
+  display = std::make_unique<Display>(nullptr, settings.live);
+  Stage::SetDisplay(display.get());
+  Stage::Prepare(Scenes::Root());
+
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,9 +79,8 @@ Window::Window(const WindowSettings& settings)
   renderer.reset(SDL_CreateRenderer(
       window.get(), -1, SDL_RENDERER_ACCELERATED | (settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
   if (!renderer) Fail("OpenGL is not available");
+  display->Attach(renderer.get());
   MeasureScreen();
-  display = std::make_unique<Display>(renderer.get(), settings.live);
-  Stage::SetDisplay(display.get());
 }
 
 Window::~Window() { Stage::SetDisplay(nullptr); }
