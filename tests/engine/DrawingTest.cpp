@@ -24,6 +24,14 @@ namespace {
 
 using Need = Rasteriser::Need;
 
+// Work that ends only once its gate opens.
+Rasteriser::Work HeldBy(const std::shared_future<void>& gate, int width) {
+  return [gate, width] {
+    gate.wait();
+    return Bitmap(width, 1);
+  };
+}
+
 TEST(GridPacker, PlotsNeverOverlapAndAllTheRoomComesBack) {
   constexpr int kSide = 512;
   GridPacker packer(kSide);
@@ -50,11 +58,8 @@ TEST(GridPacker, PlotsNeverOverlapAndAllTheRoomComesBack) {
 TEST(Rasteriser, WhatIsNeededNowOvertakesWorkForLaterAndComesInTheOrderOfAsking) {
   std::promise<void> release;
   Rasteriser rasteriser;
-  const auto stuck = [gate = release.get_future().share()] {
-    gate.wait();
-    return Bitmap();
-  };
-  for (int i = 100; i < 120; ++i) rasteriser.Ask({.size = i}, Need::later, stuck);
+  const auto gate = release.get_future().share();
+  for (int i = 100; i < 120; ++i) rasteriser.Ask({.size = i}, Need::later, HeldBy(gate, 1));
   rasteriser.TakeFinished(0);
 
   for (const Need need : {Need::later, Need::now, Need::now}) {
@@ -71,10 +76,7 @@ TEST(Rasteriser, WhatIsNeededNowOvertakesWorkForLaterAndComesInTheOrderOfAsking)
 TEST(Rasteriser, WhatIsNeededSoonIsNotWaitedForAndComesBeforeWhatIsNeededLater) {
   std::promise<void> release;
   Rasteriser rasteriser;
-  rasteriser.Ask({.size = 1}, Need::soon, [gate = release.get_future().share()] {
-    gate.wait();
-    return Bitmap(1, 1);
-  });
+  rasteriser.Ask({.size = 1}, Need::soon, HeldBy(release.get_future().share(), 1));
   EXPECT_FALSE(rasteriser.Wait({})) << "nothing is needed now";
   release.set_value();
 
@@ -96,10 +98,7 @@ TEST(Rasteriser, WhatIsNeededSoonIsNotWaitedForAndComesBeforeWhatIsNeededLater) 
 TEST(Rasteriser, WaitingForSomeHandsOverEachPieceAsItIsMade) {
   std::promise<void> release;
   Rasteriser rasteriser;
-  rasteriser.Ask({.size = 1}, Need::now, [gate = release.get_future().share()] {
-    gate.wait();
-    return Bitmap(1, 1);
-  });
+  rasteriser.Ask({.size = 1}, Need::now, HeldBy(release.get_future().share(), 1));
   rasteriser.Ask({.size = 2}, Need::now, [] { return Bitmap(2, 1); });
   const auto takeWidths = [&rasteriser] {
     std::vector<int> widths;

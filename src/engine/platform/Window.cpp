@@ -67,18 +67,23 @@ Window::Window(const WindowSettings& settings)
   display = std::make_unique<Display>(nullptr, settings.live);
   Stage::SetDisplay(display.get());
   Stage::Prepare(Scenes::Root());
+  // The display goes with a window that fails to open, so the stage must not keep it.
+  const auto fail = [](const std::string& what) {
+    Stage::SetDisplay(nullptr);
+    Fail(what);
+  };
 
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(settings.size.x), static_cast<int>(settings.size.y), flags));
-  if (!window) Fail("the window cannot be opened");
+  if (!window) fail("the window cannot be opened");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
 
   renderer.reset(SDL_CreateRenderer(
       window.get(), -1, SDL_RENDERER_ACCELERATED | (settings.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
-  if (!renderer) Fail("OpenGL is not available");
+  if (!renderer) fail("OpenGL is not available");
   display->Attach(renderer.get());
   MeasureScreen();
 }
