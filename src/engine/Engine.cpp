@@ -80,6 +80,7 @@ void Engine::Step() {
   world.RunDestruction();
   sceneIsNew = Scenes::ApplyChange();
   if (sceneIsNew) Stage::BeginScene();
+  Mixer::Get().LetGoOfFinished();
   AnnounceFocus();
   Prefs::Commit();
 }

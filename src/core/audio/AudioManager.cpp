@@ -12,6 +12,11 @@ void AudioManager::Start() {
   SetMusicValue();
 }
 
+std::vector<AudioClip> AudioManager::BattleSounds() const {
+  return {atkHit_1,   atkHit_2,  atkMiss,          hit, atkHit_3, blink, shoot, throwClip,
+          powerStart, powerLoop, vorblastSkill_23, KO,  win,      lose};
+}
+
 void AudioManager::PlaySound(SoundState state) {
   switch (state) {
     case SoundState::button: return sound->PlayOneShot(button);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/PerRun.h"
@@ -26,11 +27,27 @@ AudioClip AudioClip::Effect(const std::string& name) {
   return Loaded(clip);
 }
 
+AudioClip AudioClip::SceneEffect(const std::string& name) {
+  AudioClip clip;
+  clip.name = name;
+  clip.kept = false;
+  return Loaded(clip);
+}
+
 AudioClip AudioClip::Music(const std::string& name) {
   AudioClip clip;
   clip.name = name;
   clip.streamed = true;
   return Loaded(clip);
+}
+
+void HeldSounds::Awake() {
+  holding = true;
+  Mixer::Get().Hold(clips);
+}
+
+void HeldSounds::OnDestroy() {
+  if (std::exchange(holding, false)) Mixer::Get().Release(clips);
 }
 
 Signal<const std::string&>& AudioSource::Played() { return PerRun<Announcements>().played; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
@@ -11,14 +13,30 @@ namespace astrion {
 class AudioClip {
  public:
   AudioClip() = default;
-  // Both fault when the file is missing. An effect is decoded now; music is streamed, one track at a time.
+  // Each faults when the file is missing. An effect is decoded now and kept for the run; a scene's effect
+  // only while a `HeldSounds` holds it. Music is streamed, one track at a time.
   static AudioClip Effect(const std::string& name);
+  static AudioClip SceneEffect(const std::string& name);
   static AudioClip Music(const std::string& name);
 
   explicit operator bool() const { return !name.empty(); }
 
   std::string name;
   bool streamed = false;
+  bool kept = true;
+};
+
+// Has its clips decoded as it wakes, in the background and in their order, and lets them go with it.
+class HeldSounds : public Component {
+ public:
+  explicit HeldSounds(std::vector<AudioClip> clips) : clips(std::move(clips)) {}
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<AudioClip> clips;
+  bool holding = false;
 };
 
 // Plays clips at one volume, any number at once. Without a sound card it plays nothing, and all else is the

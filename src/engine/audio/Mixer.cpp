@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,7 +65,11 @@ void Mixer::Open() {
 
 Mixer::~Mixer() {
   if (!open) return;
-  for (const auto& effect : effects) Mix_FreeChunk(effect.second.get());
+  for (std::future<void>& decoder : decoders) decoder.wait();
+  for (const auto& effect : effects) {
+    if (effect.second.decoded.valid()) Mix_FreeChunk(effect.second.decoded.get());
+  }
+  for (const auto& effect : released) Mix_FreeChunk(effect.second.get());
   for (const auto& track : tracks) Mix_FreeMusic(track.second);
   Mix_CloseAudio();
   Mix_Quit();
@@ -84,13 +90,78 @@ void Mixer::Load(const AudioClip& clip) {
 
   if (clip.streamed) {
     tracks[clip.name] = Readable(Mix_LoadMUS(path.c_str()), clip);
-  } else {
-    // One at a time: the mixer's decoders share state, and two at once now and then left a sound unread.
-    effects[clip.name] = std::async(std::launch::async, [path, &decoding = decoding] {
-      const std::scoped_lock one(decoding);
-      return Mix_LoadWAV(path.c_str());
-    });
+    return;
   }
+  Effect& effect = effects[clip.name];
+  effect.path = path;
+  effect.kept = clip.kept;
+  if (effect.kept) Decode({&effect});
+}
+
+void Mixer::Hold(const std::vector<AudioClip>& clips) {
+  if (!open) return;
+  std::vector<Effect*> due;
+  for (const AudioClip& clip : clips) {
+    const auto found = effects.find(clip.name);
+    if (found == effects.end()) continue;
+    Effect& effect = found->second;
+    if (effect.holds++ > 0 || effect.decoded.valid()) continue;
+    const auto back = std::ranges::find(released, &effect, &decltype(released)::value_type::first);
+    if (back != released.end()) {
+      effect.decoded = std::move(back->second);
+      released.erase(back);
+    } else {
+      due.push_back(&effect);
+    }
+  }
+  if (!due.empty()) Decode(due);
+}
+
+void Mixer::Release(const std::vector<AudioClip>& clips) {
+  if (!open) return;
+  for (const AudioClip& clip : clips) {
+    const auto found = effects.find(clip.name);
+    if (found == effects.end() || found->second.holds == 0) continue;
+    Effect& effect = found->second;
+    if (--effect.holds > 0 || effect.kept || !effect.decoded.valid()) continue;
+    released.emplace_back(&effect, std::exchange(effect.decoded, {}));
+  }
+  LetGoOfFinished();
+}
+
+void Mixer::LetGoOfFinished() {
+  std::erase_if(decoders, [](const std::future<void>& decoder) {
+    return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  std::erase_if(released, [this](const auto& effect) {
+    if (effect.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Mix_Chunk* chunk = effect.second.get();
+    if (IsPlaying(chunk)) return false;
+    Mix_FreeChunk(chunk);
+    return true;
+  });
+}
+
+void Mixer::Decode(const std::vector<Effect*>& due) {
+  std::vector<std::pair<std::string, std::promise<Mix_Chunk*>>> work;
+  for (Effect* effect : due) {
+    work.emplace_back(effect->path, std::promise<Mix_Chunk*>());
+    effect->decoded = work.back().second.get_future().share();
+  }
+  // The mixer's decoders share state: two at once now and then left a sound unread.
+  decoders.push_back(std::async(std::launch::async, [work = std::move(work), &decoding = decoding]() mutable {
+    for (auto& [path, decoded] : work) {
+      const std::scoped_lock one(decoding);
+      decoded.set_value(Mix_LoadWAV(path.c_str()));
+    }
+  }));
+}
+
+bool Mixer::IsPlaying(const Mix_Chunk* chunk) const {
+  for (int voice = 0; voice < kVoices; ++voice) {
+    if (Mix_Playing(voice) && Mix_GetChunk(voice) == chunk) return true;
+  }
+  return false;
 }
 
 void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) {
@@ -100,11 +171,39 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) 
     musicSource = &source;
     Mix_VolumeMusic(Level(source));
     Mix_PlayMusic(tracks.at(clip.name), repeats);
-  } else if (const int voice = Mix_GroupAvailable(-1); voice >= 0) {
+    return;
+  }
+  const auto found = effects.find(clip.name);
+  if (found == effects.end()) return;
+  Effect& effect = found->second;
+  if (!effect.decoded.valid()) {
+    effect.kept = true;
+    Hold({clip});
+    return;
+  }
+  if (effect.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (const int voice = Mix_GroupAvailable(-1); voice >= 0) {
     voiceSources.at(voice) = &source;
     Mix_Volume(voice, Level(source));
-    Mix_PlayChannel(voice, Readable(effects.at(clip.name).get(), clip), repeats);
+    Mix_PlayChannel(voice, Readable(effect.decoded.get(), clip), repeats);
   }
+}
+
+bool Mixer::IsDecoded(const std::string& name) const {
+  const auto found = effects.find(name);
+  return found != effects.end() && found->second.decoded.valid();
+}
+
+std::size_t Mixer::DecodedBytes() const {
+  std::size_t bytes = 0;
+  const auto add = [&bytes](const std::shared_future<Mix_Chunk*>& decoded) {
+    if (decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+        decoded.get())
+      bytes += decoded.get()->alen;
+  };
+  for (const auto& effect : effects) add(effect.second.decoded);
+  for (const auto& effect : released) add(effect.second);
+  return bytes;
 }
 
 void Mixer::Stop(const AudioSource& source) {

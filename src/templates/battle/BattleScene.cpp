@@ -8,6 +8,7 @@
 #include "battle/hud/HeroGameUI.h"
 #include "battle/input/GameInput.h"
 #include "battle/match/GameManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/ui/Layers.h"
 #include "core/ui/PopupManager.h"
 #include "engine/gfx/Camera.h"
@@ -68,6 +69,7 @@ void AddBoundary(Node& scene) {
 }  // namespace
 
 BattleParts BuildBattle(Node& scene, GameManager& game, std::string_view arena, ItemStock stock) {
+  scene.Add<HeldSounds>(AudioManager::instance->BattleSounds());
   AddArena(scene, arena);
   AddBoundary(scene);
   game.stage = scene.AddChild("Fighters");
