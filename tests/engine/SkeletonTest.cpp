@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/Figure.h"
 #include "engine/anim/GhostTrail.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/time/Time.h"
@@ -97,6 +98,25 @@ TEST_F(Skeletons, BlendOutOfThePresentPoseTheShortWayRound) {
   EXPECT_THAT(angle(), ::testing::AllOf(::testing::Gt(-9), ::testing::Lt(-1)));
   Step(4);
   EXPECT_NEAR(angle(), 0, 1e-3f);
+}
+
+TEST(SwayingGrid, IsAsFineAsTheBendingAtTheShownSizeNeeds) {
+  const Sway hover{.bob = 3}, wings{.swing = 13, .waves = 1.2f, .paired = true},
+      tail{.follow = 0.5f, .swing = 10, .waves = 2.5f}, cloth{.follow = 0.9f, .swing = 8, .waves = 7};
+  struct Case {
+    const Sway& sway;
+    float pixels;
+    int fewest, most;
+  };
+  for (const auto& [sway, pixels, fewest, most] :
+       {Case{hover, 400, 1, 1}, Case{wings, 60, 2, 3}, Case{tail, 60, 3, 4}, Case{tail, 300, 6, 8},
+        Case{cloth, 60, 7, 8}, Case{cloth, 2000, 8, 8}}) {
+    const int cells = Figure::GridCells(sway, pixels);
+    EXPECT_GE(cells, fewest) << pixels;
+    EXPECT_LE(cells, most) << pixels;
+  }
+  for (float pixels = 1; pixels < 1000; pixels *= 1.5f)
+    EXPECT_LE(Figure::GridCells(tail, pixels), Figure::GridCells(tail, pixels * 1.5f));
 }
 
 TEST_F(Skeletons, LeaveGhostsAtTheTrailsIntervalWhichFadeAfterItStops) {

@@ -1,5 +1,8 @@
 #include "engine/anim/Figure.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gfx/Painter.h"
 
 namespace astrion {
@@ -10,16 +13,23 @@ constexpr float kDetail = 1.15f;
 constexpr float kSharpestBend = 75;
 constexpr float kPairedHinge = 20;  // within this of the root, one wing's swing passes over into the other's
 
-// A swaying picture is laid on a grid of this many cells a side.
-constexpr int kCells = 8;
-constexpr int kCorners = kCells + 1;
+// A swaying picture is laid on a grid just fine enough that no point of it strays more than this many pixels
+// from its true place. Each triangle costs the driver more than its pixels do, so a part shown small, or one
+// that sways gently, takes few.
+constexpr float kStray = 1.5f;
+constexpr int kMostCells = 8;
+
+constexpr int kMostCorners = (kMostCells + 1) * (kMostCells + 1);
+using GridIndices = std::array<int, kMostCells * kMostCells * 6>;
 constexpr auto kGridIndices = [] {
-  std::array<int, kCells * kCells * 6> indices{};
-  auto next = indices.begin();
-  for (int cell = 0; cell < kCells * kCells; ++cell) {
-    for (const int step : {0, 1, kCorners, 1, kCorners + 1, kCorners}) *next++ = cell + cell / kCells + step;
+  std::array<GridIndices, kMostCells + 1> all{};
+  for (int cells = 1; cells <= kMostCells; ++cells) {
+    auto next = all[cells].begin();
+    for (int cell = 0; cell < cells * cells; ++cell) {
+      for (const int step : {0, 1, cells + 1, 1, cells + 2, cells + 1}) *next++ = cell + cell / cells + step;
+    }
   }
-  return indices;
+  return all;
 }();
 
 }  // namespace
@@ -62,13 +72,26 @@ void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass,
   // The pictures' space has y down, so their top comes first.
   if (!slot.sway) return painter.Quad(region, picture.bounds, {color}, bone, {{0, 1}, {1, 0}});
 
-  std::array<Vertex, kCorners * kCorners> grid;
-  for (int i = 0; i < std::ssize(grid); ++i) {
-    const Vec2 share = Vec2(i % kCorners, i / kCorners) / float{kCells};
+  const Vec2 shown = (painter.Where().toScreen * bone).Bounds(picture.bounds).Size();
+  const int cells = GridCells(*slot.sway, std::max(shown.x, shown.y));
+  const int corners = cells + 1;
+  std::array<Vertex, kMostCorners> grid;
+  for (int i = 0; i < corners * corners; ++i) {
+    const Vec2 share = Vec2(i % corners, i / corners) / static_cast<float>(cells);
     const Vec2 point = Swayed(slot, picture.bounds, picture.bounds.min + picture.bounds.Size() * share);
     grid[i] = {bone * point, {share.x, 1 - share.y}, color};
   }
-  painter.Triangles(region, grid, kGridIndices);
+  painter.Triangles(region, std::span(grid).first(corners * corners),
+                    std::span(kGridIndices[cells]).first(cells * cells * 6));
+}
+
+// A straight edge across a cell h wide misses a curve by about h * h / 8 times the curve's second derivative.
+// Along the part, a point moves by its distance times its angle; the swing bends that most at the tip, and
+// the turn towards the wind most near the root.
+int Figure::GridCells(const Sway& sway, float pixels) {
+  const float swing = sway.swing * kDegToRad, turn = sway.follow * kSharpestBend * kDegToRad;
+  const float bending = swing * (2 * sway.waves + sway.waves * sway.waves) + turn;
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(pixels * bending / (8 * kStray)))), 1, kMostCells);
 }
 
 const Region& Figure::Rasterised(Painter& painter, const std::string& sprite, Form form) const {

@@ -16,6 +16,9 @@ class Figure {
   // `within` moves the figure in the node's space without changing the size it is rasterised for.
   void Draw(Painter& painter, Color color, Form form, const Affine& within = {}) const;
 
+  // How many cells a side the grid of a swaying picture needs, shown that many pixels across.
+  static int GridCells(const Sway& sway, float pixels);
+
  private:
   void DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Form form,
                 const Affine& within) const;
