@@ -40,8 +40,9 @@ Node& KnockOutBanner(Node& root) {
 
 Node& SlowMotionLayer(Node& root) {
   auto& layer = kit::Cover(root, "SlowMotion").Add<PanelGroup>();
-  Wash(layer.node, kit::kNight.WithAlpha(0.86f));
-  kit::Glow(layer.node, Rgb(0x4a3ad8, 0.75f), {0, 0, 2000, 1500}).additive = true;
+  // The night at 0.86 with a glow of #4a3ad8 at 0.75 added over 2000 by 1500, drawn as one picture so that
+  // the screen is blended over once for both.
+  kit::Light(layer.node, "ui/slow_motion", kWhite.WithAlpha(0.86f), {0, 0, 2600, 2600});
   Image& rays = kit::Picture(layer.node, "ui/rays", {.w = 2600});
   rays.color = kit::kEnergy.WithAlpha(0.22f);
   rays.additive = true;

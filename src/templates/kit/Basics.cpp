@@ -13,15 +13,6 @@ Node& Lined(Node& parent, Place place, Axis axis, float spacing) {
   return line;
 }
 
-Image& Light(Node& parent, std::string_view sprite, Color color, Place place) {
-  Image& light = Picture(parent, sprite, place);
-  light.fit = Image::Fit::stretch;
-  light.color = color;
-  // One small picture serves every size.
-  light.detail = light.sprite.Size().x / std::max(light.node.size.x, light.node.size.y);
-  return light;
-}
-
 }  // namespace
 
 Node& Group(Node& parent, Place place, std::string name) {
@@ -77,6 +68,15 @@ Image& Veil(Node& parent, Color color) {
   veil.color = color;
   veil.blocksTouch = true;
   return veil;
+}
+
+Image& Light(Node& parent, std::string_view sprite, Color color, Place place) {
+  Image& light = Picture(parent, sprite, place);
+  light.fit = Image::Fit::stretch;
+  light.color = color;
+  // One small picture serves every size.
+  light.detail = light.sprite.Size().x / std::max(light.node.size.x, light.node.size.y);
+  return light;
 }
 
 Image& Glow(Node& parent, Color color, Place place) { return Light(parent, "ui/glow", color, place); }

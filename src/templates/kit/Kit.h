@@ -45,6 +45,8 @@ Image& Backing(Node& parent, std::string_view sprite);
 // These two cover the parent and keep touches from what is behind.
 Image& Backdrop(Node& parent, std::string_view sprite);
 Image& Veil(Node& parent, Color color);
+// A soft picture stretched over its place from one small rasterisation, such as "ui/glow".
+Image& Light(Node& parent, std::string_view sprite, Color color, Place place);
 Image& Glow(Node& parent, Color color, Place place);
 // A sunburst that turns slowly behind a prize.
 Image& Rays(Node& parent, Color color, Place place);

@@ -1,6 +1,6 @@
 """Lights and small marks that draw the eye."""
 
-from svg import INK, WHITE, ellipse, glow, group, line, path, polar, polygon, radial, rect, sparkle, star, write_sprite
+from svg import INK, WHITE, ellipse, glow, rgb, to_hex, group, line, path, polar, polygon, radial, rect, sparkle, star, write_sprite
 
 from .figure import Figure, write_centred
 from .palette import AZURE, GILT, TONES, downward
@@ -13,6 +13,25 @@ def rays(radius, colour=WHITE, opacity=1, count=14):
     )
     fade = radial(0, 0, radius, (0, colour, opacity), (0.45, colour, opacity * 0.55), (0.98, colour, 0))
     return path("".join(wedges), fade)
+
+
+def slow_motion(side, dark, dark_opacity, light, light_opacity, light_size):
+    """A dark wash with a soft light added at its middle, as one opaque picture to be laid on at dark_opacity.
+
+    The screen is blended over once instead of twice. side is the square's size in the units that light_size, the
+    light's width and height, is given in."""
+    wash = [c * dark_opacity for c in rgb(dark)]
+    falloff = [(0, 1), (0.3, 0.6), (0.6, 0.2), (0.85, 0.04), (1, 0)]
+
+    def seen(amount):
+        # What the two gave together, before the picture's own opacity takes it back.
+        lit = [w + c * light_opacity * amount for w, c in zip(wash, rgb(light))]
+        return to_hex([c / dark_opacity for c in lit])
+
+    radius = 127
+    fill = radial(0, 0, radius, *[(t, seen(a), 1) for t, a in falloff])
+    shape = light_size[0] / side * 256 / (2 * radius), light_size[1] / side * 256 / (2 * radius)
+    return path(rect(-128, -128, 256, 256), dark) + group(path(ellipse(0, 0, radius), fill), scale=shape)
 
 
 def _dot():
@@ -60,6 +79,7 @@ def draw():
     write_sprite("ui/beam", 256, 256, _beam())
     write_centred("ui/glow", 256, 256, glow(0, 0, 127, WHITE))
     write_centred("ui/rays", 512, 512, rays(255))
+    write_centred("ui/slow_motion", 256, 256, slow_motion(2600, "#0e0a30", 0.86, "#4a3ad8", 0.75, (2000, 1500)))
     write_centred("ui/sparkle", 64, 64, glow(0, 0, 22, WHITE, 0.6) + path(sparkle(0, 0, 31), WHITE))
     fade = downward(0, 256, (0, WHITE, 1), (0.35, WHITE, 0.6), (0.7, WHITE, 0.18), (1, WHITE, 0))
     write_sprite("ui/shade", 64, 256, path(rect(0, 0, 64, 256), fade))
