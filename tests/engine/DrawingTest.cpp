@@ -132,6 +132,14 @@ class Drawing : public EngineTest {
   }
 
   static Sprite Plain(int colour) { return Sprite::Load(fmt::format("plain/{:06x}", colour)); }
+  // 48 by 40, with borders of 12 but 16 at the top.
+  static Sprite Sliced() {
+    Sprite::Provide("sliced/", [](std::string_view) {
+      return std::string(R"(<svg viewBox="0 0 48 40" width="48" height="40" data-slice="12 16 12 12">)"
+                         R"(<path d="M0 0H48V40H0z" fill="#808080"/></svg>)");
+    });
+    return Sprite::Load("sliced/panel");
+  }
 
   Image& Add(Sprite sprite, Vec2 size, Vec2 position = {}) {
     Node& node = canvas.AddChild();
@@ -294,6 +302,36 @@ TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeScreenSparesWhatLiesBehindIt) {
     window.Draw();
     EXPECT_EQ(window.DrawCalls(), drawCalls) << size.x << ' ' << rotation << ' ' << alpha;
   }
+}
+
+TEST_F(Drawing, ASlicedPictureIsOnePatchAlongEachAxisThatKeepsItsOwnScale) {
+  Image& panel = Add(Sliced(), {});
+  panel.fit = Image::Fit::stretch;
+  const struct {
+    Vec2 size;
+    int triangles;
+  } kCases[] = {{{48, 40}, 2}, {{120, 40}, 6}, {{48, 90}, 6}, {{120, 90}, 18}, {{96, 80}, 2}};
+  for (const auto& [size, triangles] : kCases) {
+    panel.node.size = size;
+    panel.borderScale = size == Vec2{96, 80} ? 2 : 1;
+    window.Draw();
+    EXPECT_EQ(window.Triangles(), triangles) << size.x << 'x' << size.y;
+  }
+}
+
+TEST_F(Drawing, ADiscHasAsManySidesAsItsSizeNeeds) {
+  Image& disc = Add(Plain(0x00ff00), {});
+  disc.fit = Image::Fit::disc;
+  std::vector<int> triangles;
+  for (const float side : {8.f, 40.f, 150.f, 1000.f}) {
+    disc.node.size = {side, side};
+    window.Draw();
+    triangles.push_back(window.Triangles());
+  }
+  EXPECT_EQ(triangles.front(), 6) << "the fewest sides";
+  EXPECT_LT(triangles[1], triangles[2]);
+  EXPECT_LT(triangles[2], triangles[3]);
+  EXPECT_EQ(triangles.back(), 38) << "the most sides";
 }
 
 }  // namespace

@@ -115,8 +115,11 @@ TEST(SwayingGrid, IsAsFineAsTheBendingAtTheShownSizeNeeds) {
     EXPECT_GE(cells, fewest) << pixels;
     EXPECT_LE(cells, most) << pixels;
   }
-  for (float pixels = 1; pixels < 1000; pixels *= 1.5f)
+  for (float pixels = 1; pixels < 1000; pixels *= 1.5f) {
     EXPECT_LE(Figure::GridCells(tail, pixels), Figure::GridCells(tail, pixels * 1.5f));
+    EXPECT_LE(Figure::GridCells(cloth, pixels, Form::flat), Figure::GridCells(cloth, pixels));
+  }
+  EXPECT_LE(Figure::GridCells(cloth, 60, Form::flat), 5) << "a ghost's edge is all that shows";
 }
 
 TEST_F(Skeletons, LeaveGhostsAtTheTrailsIntervalWhichFadeAfterItStops) {

@@ -18,13 +18,15 @@ namespace {
 constexpr int kFramesTimed = 400, kKills = 200;
 
 struct Comparison {
-  Times game, floor;  // of all the frames
-  int drawCalls = 0;  // the most
+  Times game, floor;     // of all the frames
+  int drawCalls = 0;     // the most
+  double triangles = 0;  // of all the frames
 
   double Ratio() const { return game.wall / floor.wall; }
   std::string Note() const {
-    return fmt::format("{:.2f} / {:.2f} ms; {:.2f} by processor time", game.wall / kFramesTimed,
-                       floor.wall / kFramesTimed, game.processor / floor.processor);
+    return fmt::format("{:.2f} / {:.2f} ms; {:.2f} by processor time; {:.0f} triangles",
+                       game.wall / kFramesTimed, floor.wall / kFramesTimed, game.processor / floor.processor,
+                       triangles / kFramesTimed);
   }
 };
 
@@ -39,6 +41,7 @@ Comparison CompareWithFloor(TimedGame& game) {
     const FrameCost& frame = game.Frame();
     cost.game += frame.times;
     cost.drawCalls = std::max(cost.drawCalls, frame.drawCalls);
+    cost.triangles += frame.triangles;
     const Stopwatch watch;
     floor.Frame();
     cost.floor += watch.Elapsed();

@@ -35,8 +35,8 @@ const FrameCost& TimedGame::Frame() {
 
   driver.TakeEvents();
   sceneAge = std::exchange(scene, Scenes::CurrentName()) == Scenes::CurrentName() ? sceneAge + 1 : 0;
-  return frames.emplace_back(
-      FrameCost{during, times, window.DrawCalls(), window.IsWhole(), sceneAge < Display::kOpeningFrames});
+  return frames.emplace_back(FrameCost{during, times, window.DrawCalls(), window.Triangles(),
+                                       window.IsWhole(), sceneAge < Display::kOpeningFrames});
 }
 
 void TimedGame::Play(double seconds) {

@@ -12,7 +12,7 @@ Prefs::Values EndGameSave();
 struct FrameCost {
   std::string during;
   Times times;  // of the step, and the picture until it is finished
-  int drawCalls = 0;
+  int drawCalls = 0, triangles = 0;
   bool isWhole = true;
   bool opensScene = false;  // the loading screen is still up, or has only just gone
 };

@@ -17,6 +17,8 @@ constexpr float kPairedHinge = 20;  // within this of the root, one wing's swing
 // from its true place. Each triangle costs the driver more than its pixels do, so a part shown small, or one
 // that sways gently, takes few.
 constexpr float kStray = 1.5f;
+// A flat figure is a faint ghost of one colour, where only its edge can show a stray.
+constexpr float kFlatStray = 4;
 constexpr int kMostCells = 8;
 
 constexpr int kMostCorners = (kMostCells + 1) * (kMostCells + 1);
@@ -48,13 +50,14 @@ void Figure::Draw(Painter& painter, Color color, Form form, const Affine& within
     if (form == Form::flat && !silhouette) continue;
     for (const SkeletonSlot& slot : data->slots) {
       const Color tint = form == Form::flat ? kWhite : silhouette ? data->outline : slot.tint;
-      DrawSlot(painter, slot, pass, color * tint, silhouette ? Form::normal : form, placed);
+      DrawSlot(painter, slot, pass, color * tint, {silhouette ? Form::normal : form, form}, placed);
     }
   }
 }
 
-void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Form form,
+void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Forms forms,
                       const Affine& within) const {
+  const Form form = forms.picture;
   const auto spriteOf = [pass](const SlotPicture& picture) -> auto& {
     return picture.sprites[static_cast<int>(pass)];
   };
@@ -73,7 +76,7 @@ void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass,
   if (!slot.sway) return painter.Quad(region, picture.bounds, {color}, bone, {{0, 1}, {1, 0}});
 
   const Vec2 shown = (painter.Where().toScreen * bone).Bounds(picture.bounds).Size();
-  const int cells = GridCells(*slot.sway, std::max(shown.x, shown.y));
+  const int cells = GridCells(*slot.sway, std::max(shown.x, shown.y), forms.figure);
   const int corners = cells + 1;
   std::array<Vertex, kMostCorners> grid;
   for (int i = 0; i < corners * corners; ++i) {
@@ -88,10 +91,11 @@ void Figure::DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass,
 // A straight edge across a cell h wide misses a curve by about h * h / 8 times the curve's second derivative.
 // Along the part, a point moves by its distance times its angle; the swing bends that most at the tip, and
 // the turn towards the wind most near the root.
-int Figure::GridCells(const Sway& sway, float pixels) {
+int Figure::GridCells(const Sway& sway, float pixels, Form form) {
+  const float stray = form == Form::flat ? kFlatStray : kStray;
   const float swing = sway.swing * kDegToRad, turn = sway.follow * kSharpestBend * kDegToRad;
   const float bending = swing * (2 * sway.waves + sway.waves * sway.waves) + turn;
-  return std::clamp(static_cast<int>(std::ceil(std::sqrt(pixels * bending / (8 * kStray)))), 1, kMostCells);
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(pixels * bending / (8 * stray)))), 1, kMostCells);
 }
 
 const Region& Figure::Rasterised(Painter& painter, const std::string& sprite, Form form) const {

@@ -17,10 +17,14 @@ class Figure {
   void Draw(Painter& painter, Color color, Form form, const Affine& within = {}) const;
 
   // How many cells a side the grid of a swaying picture needs, shown that many pixels across.
-  static int GridCells(const Sway& sway, float pixels);
+  static int GridCells(const Sway& sway, float pixels, Form form = Form::normal);
 
  private:
-  void DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Form form,
+  struct Forms {
+    Form picture;  // of the slot's picture in this pass
+    Form figure;   // of the whole figure
+  };
+  void DrawSlot(Painter& painter, const SkeletonSlot& slot, DrawPass pass, Color color, Forms forms,
                 const Affine& within) const;
   const Region& Rasterised(Painter& painter, const std::string& sprite, Form form) const;
   Vec2 Swayed(const SkeletonSlot& slot, const Rect& bounds, Vec2 point) const;

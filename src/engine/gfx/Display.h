@@ -29,6 +29,8 @@ class Display {
   // Of the last frame.
   bool IsWhole() const { return isWhole; }
   int DrawCalls() const { return list.BatchCount(); }
+  // The driver sets each up on the main thread, which costs more than the pixels of most.
+  int Triangles() const { return list.TriangleCount(); }
 
  private:
   void FitScreen();

@@ -35,6 +35,7 @@ class DrawList {
   // draws nothing that stays.
   static void Prime(SDL_Renderer* renderer, SDL_Texture* texture);
   int BatchCount() const { return static_cast<int>(batches.size()); }
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
  private:
   struct Batch {

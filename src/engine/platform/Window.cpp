@@ -112,6 +112,7 @@ bool Window::IsMinimised() const {
 void Window::Draw() { display->Draw(Stage::Collect()); }
 void Window::Present() { SDL_RenderPresent(renderer.get()); }
 int Window::DrawCalls() const { return display->DrawCalls(); }
+int Window::Triangles() const { return display->Triangles(); }
 bool Window::IsWhole() const { return display->IsWhole(); }
 
 void Window::SavePng(const std::string& path) {

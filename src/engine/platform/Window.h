@@ -47,6 +47,7 @@ class Window {
   // What was last drawn, before it is presented.
   void SavePng(const std::string& path);
   int DrawCalls() const;
+  int Triangles() const;
   // Whether it had all its pictures.
   bool IsWhole() const;
 

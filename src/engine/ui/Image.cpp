@@ -1,8 +1,18 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "engine/gfx/Painter.h"
 
 namespace astrion {
+namespace {
+
+// Units by which a border may differ from the middle's scale and still be drawn with it in one piece.
+constexpr float kSeamless = 0.01f;
+
+}  // namespace
 
 void Image::Draw(Painter& painter) const {
   Rect area = painter.Where().rect;
@@ -55,20 +65,39 @@ void Image::DrawSliced(Painter& painter, const Rect& area) const {
   const float scale = std::min({borderScale, room.x, room.y});
   const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
   const Vec2 parts[] = {{0, 0}, low / sprite.Size(), 1.f - high / sprite.Size(), {1, 1}};
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 3; ++x) {
-      DrawPatch(painter, picture, area, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
-                {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
+
+  // Along an axis where the middle is drawn at the borders' scale, the three patches are one.
+  static constexpr int kThree[] = {0, 1, 2, 3}, kOne[] = {0, 3};
+  const auto patches = [&](int axis) -> std::span<const int> {
+    const float whole = (cuts[3][axis] - cuts[0][axis]) / (parts[3][axis] - parts[0][axis]);
+    for (int i = 0; i < 3; ++i) {
+      const float drawn = cuts[i + 1][axis] - cuts[i][axis], shown = parts[i + 1][axis] - parts[i][axis];
+      if (std::abs(drawn - shown * whole) > kSeamless) return kThree;
+    }
+    return kOne;
+  };
+  const std::span<const int> columns = patches(0), rows = patches(1);
+  for (std::size_t y = 0; y + 1 < rows.size(); ++y) {
+    for (std::size_t x = 0; x + 1 < columns.size(); ++x) {
+      const int left = columns[x], right = columns[x + 1], bottom = rows[y], top = rows[y + 1];
+      DrawPatch(painter, picture, area, {{cuts[left].x, cuts[bottom].y}, {cuts[right].x, cuts[top].y}},
+                {{parts[left].x, parts[bottom].y}, {parts[right].x, parts[top].y}});
     }
   }
 }
 
+// With just enough sides that the rim strays from a true circle by no more than a quarter of a pixel.
 void Image::DrawDisc(Painter& painter, const Region& picture, const Rect& area) const {
-  constexpr int kSides = 40;
+  constexpr float kStray = 0.25f;
+  constexpr int kFewestSides = 8, kMostSides = 40;
+  const Vec2 shown = painter.Where().toScreen.Bounds(area).Size();
+  const float radius = std::max({shown.x, shown.y, 2 * kStray}) / 2;
+  const int sides =
+      std::clamp(static_cast<int>(std::ceil(kPi / std::acos(1 - kStray / radius))), kFewestSides, kMostSides);
   std::vector<Vertex> rim;
   std::vector<int> fan;
-  for (int i = 0; i < kSides; ++i) {
-    const Vec2 uv = 0.5f + Direction(360.f * static_cast<float>(i) / kSides) * 0.5f;
+  for (int i = 0; i < sides; ++i) {
+    const Vec2 uv = 0.5f + Direction(360.f * static_cast<float>(i) / static_cast<float>(sides)) * 0.5f;
     rim.push_back({area.min + area.Size() * uv, uv, color});
     if (i >= 2) fan.insert(fan.end(), {0, i - 1, i});
   }

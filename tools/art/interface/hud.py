@@ -83,7 +83,8 @@ def _joystick_thumb():
 
 
 def _key_cap():
-    return path(rect(2.5, 2.5, 43, 43, 10), "#b4a8cc", INK, 3.5) + path(rect(4.5, 4.5, 39, 33, 8), "#fff8e6")
+    # As high as it is shown, so that only its width is sliced.
+    return path(rect(2.5, 2.5, 43, 37, 10), "#b4a8cc", INK, 3.5) + path(rect(4.5, 4.5, 39, 27, 8), "#fff8e6")
 
 
 def _combo_banner():
@@ -115,7 +116,7 @@ def draw():
     write_centred("hud/joystick_thumb", 148, 148, _joystick_thumb())
     write_sprite("hud/item_slot", 104, 108, slab(104, 108, TONES["neutral"], radius=23, lip=8))
     write_centred("hud/item_count", 48, 48, path(ellipse(0, 0, 20), "#fff6dc", INK, 4.5))
-    write_sprite("hud/key_cap", 48, 48, _key_cap(), slice=(14, 14, 14, 20))
+    write_sprite("hud/key_cap", 48, 42, _key_cap(), slice=(14, 14, 14, 20))
     write_sprite("hud/combo_banner", 400, 116, _combo_banner())
     write_centred("hud/dead", 96, 96, _dead_marker())
     # A face's outline is dark, so its disc is light.
