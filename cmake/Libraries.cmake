@@ -3,6 +3,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2>=2.0.18 SDL2_image>=2
 pkg_check_modules(BARE_SDL REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)

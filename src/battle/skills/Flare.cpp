@@ -41,7 +41,7 @@ float UnitsFor(const FlareLayer& layer, Sprite sprite) {
   const Vec2 natural = sprite.Size();
   const float longest = std::max(natural.x, natural.y);
   const Vec2 ratio = layer.size * std::max(layer.grow.peak, layer.grow.last) / natural;
-  return std::min(longest * std::max(ratio.x, ratio.y), kLongestPicture) / longest;
+  return std::min(longest * std::max(ratio.x, ratio.y) * layer.detail, kLongestPicture) / longest;
 }
 
 }  // namespace

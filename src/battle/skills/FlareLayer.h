@@ -27,6 +27,7 @@ struct FlareLayer {
   bool additive = false;
   Vec2 at;
   Vec2 squash{1, 1};  // of the whole layer after it has turned, which lays a circle on its side
+  float detail = 1;   // of its largest size, that its picture is made at: a soft light needs little
 
   // Each copy has a ray from `at`, and sits `out` along it.
   int count = 1;

@@ -5,6 +5,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <vector>
+#include <zlib.h>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -16,11 +18,15 @@
 
 namespace astrion {
 
+// The source is kept deflated, which takes it to about a fifth, and is inflated only to be rasterised.
 struct Sprite::Data {
   std::string path;
-  std::string svg;
+  std::vector<Bytef> deflated;
+  std::size_t length = 0;
   Rect viewBox;
   Slice borders;
+
+  std::string Source() const;
 };
 
 namespace {
@@ -47,7 +53,18 @@ std::array<float, 4> Numbers(const std::string& tag, const std::string& attribut
   return numbers;
 }
 
-Sprite::Data Parse(std::string path, std::string svg) {
+std::vector<Bytef> Deflated(const std::string& text) {
+  std::vector<Bytef> deflated(compressBound(text.size()));
+  uLongf length = deflated.size();
+  if (compress2(deflated.data(), &length, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+                Z_BEST_SPEED) != Z_OK)
+    throw Fault("a sprite's source cannot be deflated");
+  deflated.resize(length);
+  deflated.shrink_to_fit();
+  return deflated;
+}
+
+Sprite::Data Parse(std::string path, const std::string& svg) {
   const auto open = svg.find("<svg");
   const bool whole = open != std::string::npos && svg.rfind("</svg>") != std::string::npos;
   const std::string root = whole ? svg.substr(open, svg.find('>', open) - open) : "";
@@ -56,7 +73,11 @@ Sprite::Data Parse(std::string path, std::string svg) {
     throw Fault("the sprite \"" + path + "\" is not a whole SVG with a viewBox");
 
   const auto [left, top, right, bottom] = Numbers(root, "data-slice");
-  return {std::move(path), std::move(svg), {{x, -y - height}, {x + width, -y}}, {left, top, right, bottom}};
+  return {std::move(path),
+          Deflated(svg),
+          svg.size(),
+          {{x, -y - height}, {x + width, -y}},
+          {left, top, right, bottom}};
 }
 
 std::string SourceOf(std::string_view path) {
@@ -108,6 +129,15 @@ std::string Band(const std::string& svg, int width, int top, int rows) {
 
 }  // namespace
 
+std::string Sprite::Data::Source() const {
+  std::string svg(length, '\0');
+  uLongf inflated = length;
+  if (uncompress(reinterpret_cast<Bytef*>(svg.data()), &inflated, deflated.data(), deflated.size()) != Z_OK ||
+      inflated != length)
+    throw Fault("the sprite \"" + path + "\" cannot be inflated");
+  return svg;
+}
+
 Sprite Sprite::Load(std::string_view path) {
   auto& sprites = PerRun<Library>().sprites;
   auto entry = sprites.find(path);
@@ -134,14 +164,15 @@ Bitmap Sprite::Rasterise(int width, Form form) const {
   const int height = std::max(1, static_cast<int>(static_cast<float>(width) * Size().y / Size().x + 0.01f));
   const int bandCount = std::clamp((width * height + kPixelsPerBand - 1) / kPixelsPerBand, 1, kMostBands);
   const int bandRows = (height + bandCount - 1) / bandCount;
+  const std::string svg = data->Source();
   std::vector<std::future<Surface>> others;
   for (int top = bandRows; bandCount > 1 && top < height; top += bandRows) {
-    std::string band = Band(data->svg, width, top, std::min(bandRows, height - top));
+    std::string band = Band(svg, width, top, std::min(bandRows, height - top));
     if (band.empty()) break;
     others.push_back(
         std::async(std::launch::async, [band = std::move(band), width] { return Draw(band, width); }));
   }
-  Surface band = others.empty() ? Draw(data->svg, width) : Draw(Band(data->svg, width, 0, bandRows), width);
+  Surface band = others.empty() ? Draw(svg, width) : Draw(Band(svg, width, 0, bandRows), width);
   if (!band) throw Fault("the sprite \"" + data->path + "\" cannot be drawn: " + SDL_GetError());
 
   const int rowsEach = others.empty() ? height : bandRows;

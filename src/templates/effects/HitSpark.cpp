@@ -18,6 +18,7 @@ FlareLayers Burst() {
            .size = {4.2f, 4.2f},
            .shade = Shade::glow,
            .additive = true,
+           .detail = 0.35f,
            .period = 0.2f,
            .once = true,
            .alpha = {0.6f, 0.5f, 0}},

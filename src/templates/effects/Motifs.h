@@ -9,7 +9,14 @@ inline constexpr Swell kComesAndGoes{0, 1, 0};
 inline constexpr Swell kFadesLate{1, 1, 0, 0.55f};
 
 inline FlareLayer Halo(Vec2 size, Vec2 at = {}) {
-  return {.shape = "glow", .size = size, .shade = Shade::glow, .additive = true, .at = at, .alpha = {0.55f}};
+  // A gradient with no edge, which looks the same made at a third of its size.
+  return {.shape = "glow",
+          .size = size,
+          .shade = Shade::glow,
+          .additive = true,
+          .at = at,
+          .detail = 0.35f,
+          .alpha = {0.55f}};
 }
 inline FlareLayer Halo(float size) { return Halo({size, size}); }
 
