@@ -11,7 +11,7 @@ namespace astrion {
 namespace {
 
 // In screens' worth of pixels.
-constexpr float kPage = 5, kLargePictures = 3, kLargestOnPage = 0.3f;
+constexpr float kPage = 5.5f, kLargePictures = 3, kLargestOnPage = 0.3f;
 constexpr int kSmallestPageSide = 1024;
 constexpr long kFramesThatAreLong = 600;
 // Of the page, for pictures made ahead: enough for the pictures that first show as a fight ends.
