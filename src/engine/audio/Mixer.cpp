@@ -15,6 +15,7 @@
 namespace astrion {
 namespace {
 
+constexpr int kAttempts = 2;
 // Room for the music and several effects to sound at once without clipping.
 constexpr float kHeadroom = 0.75f;
 
@@ -41,8 +42,7 @@ class QuietStandardError {
   int saved = dup(STDERR_FILENO);
 };
 
-template <class Sound>
-Sound* Readable(Sound* sound, const AudioClip& clip) {
+Mix_Music* Readable(Mix_Music* sound, const AudioClip& clip) {
   if (!sound) throw Fault("the sound audio/" + clip.name + ".ogg cannot be read: " + Mix_GetError());
   return sound;
 }
@@ -67,9 +67,9 @@ Mixer::~Mixer() {
   if (!open) return;
   for (std::future<void>& decoder : decoders) decoder.wait();
   for (const auto& effect : effects) {
-    if (effect.second.decoded.valid()) Mix_FreeChunk(effect.second.decoded.get());
+    if (effect.second.decoded.valid()) Mix_FreeChunk(effect.second.decoded.get().chunk);
   }
-  for (const auto& effect : released) Mix_FreeChunk(effect.second.get());
+  for (const auto& effect : released) Mix_FreeChunk(effect.second.get().chunk);
   for (const auto& track : tracks) Mix_FreeMusic(track.second);
   Mix_CloseAudio();
   Mix_Quit();
@@ -135,7 +135,7 @@ void Mixer::LetGoOfFinished() {
   });
   std::erase_if(released, [this](const auto& effect) {
     if (effect.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    Mix_Chunk* chunk = effect.second.get();
+    Mix_Chunk* chunk = effect.second.get().chunk;
     if (IsPlaying(chunk)) return false;
     Mix_FreeChunk(chunk);
     return true;
@@ -143,16 +143,22 @@ void Mixer::LetGoOfFinished() {
 }
 
 void Mixer::Decode(const std::vector<Effect*>& due) {
-  std::vector<std::pair<std::string, std::promise<Mix_Chunk*>>> work;
+  std::vector<std::pair<std::string, std::promise<Decoded>>> work;
   for (Effect* effect : due) {
-    work.emplace_back(effect->path, std::promise<Mix_Chunk*>());
+    work.emplace_back(effect->path, std::promise<Decoded>());
     effect->decoded = work.back().second.get_future().share();
   }
-  // The mixer's decoders share state: two at once now and then left a sound unread.
+  // The mixer's decoders share state: two at once now and then left a sound unread. One in some hundreds of
+  // starts still failed to read a sound, for a reason that went unheard, and a second try is cheap.
   decoders.push_back(std::async(std::launch::async, [work = std::move(work), &decoding = decoding]() mutable {
     for (auto& [path, decoded] : work) {
       const std::scoped_lock one(decoding);
-      decoded.set_value(Mix_LoadWAV(path.c_str()));
+      Decoded result;
+      for (int attempt = 0; attempt < kAttempts && !result.chunk; ++attempt) {
+        result.chunk = Mix_LoadWAV(path.c_str());
+        if (!result.chunk) result.failure = Mix_GetError();
+      }
+      decoded.set_value(std::move(result));
     }
   }));
 }
@@ -185,7 +191,10 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool looped) 
   if (const int voice = Mix_GroupAvailable(-1); voice >= 0) {
     voiceSources.at(voice) = &source;
     Mix_Volume(voice, Level(source));
-    Mix_PlayChannel(voice, Readable(effect.decoded.get(), clip), repeats);
+    const Decoded& decoded = effect.decoded.get();
+    if (!decoded.chunk)
+      throw Fault("the sound audio/" + clip.name + ".ogg cannot be read: " + decoded.failure);
+    Mix_PlayChannel(voice, decoded.chunk, repeats);
   }
 }
 
@@ -196,10 +205,10 @@ bool Mixer::IsDecoded(const std::string& name) const {
 
 std::size_t Mixer::DecodedBytes() const {
   std::size_t bytes = 0;
-  const auto add = [&bytes](const std::shared_future<Mix_Chunk*>& decoded) {
+  const auto add = [&bytes](const Decoding& decoded) {
     if (decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-        decoded.get())
-      bytes += decoded.get()->alen;
+        decoded.get().chunk)
+      bytes += decoded.get().chunk->alen;
   };
   for (const auto& effect : effects) add(effect.second.decoded);
   for (const auto& effect : released) add(effect.second);

@@ -50,11 +50,16 @@ class Mixer {
  private:
   static constexpr int kVoices = 24;
 
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    std::string failure;  // the mixer's own words, which only the decoding thread hears
+  };
+  using Decoding = std::shared_future<Decoded>;
   struct Effect {
     std::string path;
     bool kept = false;
     int holds = 0;
-    std::shared_future<Mix_Chunk*> decoded;  // valid while decoded or being decoded
+    Decoding decoded;  // valid while decoded or being decoded
   };
 
   void Decode(const std::vector<Effect*>& effects);
@@ -62,7 +67,7 @@ class Mixer {
 
   bool open = false;
   std::map<std::string, Effect> effects;
-  std::vector<std::pair<Effect*, std::shared_future<Mix_Chunk*>>> released;
+  std::vector<std::pair<Effect*, Decoding>> released;
   std::vector<std::future<void>> decoders;
   std::mutex decoding;  // one decoder at a time
   std::map<std::string, Mix_Music*> tracks;
