@@ -126,9 +126,18 @@ bool Atlas::PutAhead(Entry& entry, const Bitmap& bitmap) {
 }
 
 bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince) {
+  const int width = bitmap.width + 2, height = bitmap.height + 2;
   std::optional<GridPacker::Plot> plot;
-  while (!(plot = packer.Take(bitmap.width + 2, bitmap.height + 2))) {
-    if (!EvictOldest(onPage, unusedSince)) return false;
+  // Each try looks over the whole page, so before the next one as much room is given back as the picture
+  // would need in one piece. One at a time, a picture that pushed out a few hundred glyphs took 8 ms.
+  while (!(plot = packer.Take(width, height))) {
+    float freed = 0;
+    while (freed < Area(Vec2(width, height))) {
+      const float pixels = EvictOldest(onPage, unusedSince);
+      if (pixels == 0) break;
+      freed += pixels;
+    }
+    if (freed == 0) return false;
   }
   MakePage();
   Border(bitmap, bordered);
@@ -144,7 +153,7 @@ bool Atlas::PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince) {
 
 bool Atlas::MakeRoomAlone(float pixels, long unusedSince) {
   while (pixelsAlone + pixels > screenPixels * kLargePictures) {
-    if (!EvictOldest(alone, unusedSince)) return false;
+    if (EvictOldest(alone, unusedSince) == 0) return false;
   }
   return true;
 }
@@ -156,13 +165,14 @@ void Atlas::PutAlone(Entry& entry, const Bitmap& bitmap) {
   Upload(entry.region.texture, {0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data());
 }
 
-bool Atlas::EvictOldest(Entries& entries, long unusedSince, bool sparesAhead) {
+float Atlas::EvictOldest(Entries& entries, long unusedSince, bool sparesAhead) {
   for (auto entry = entries.begin(); entry != entries.end() && entry->lastUsed < unusedSince; ++entry) {
     if (sparesAhead && entry->isAhead) continue;
+    const float pixels = entry->region.texture == page ? Area(entry->plot) : Area(entry->region.pixels);
     Evict(entries, entry);
-    return true;
+    return pixels;
   }
-  return false;
+  return 0;
 }
 
 void Atlas::Evict(Entries& entries, Entries::iterator entry) {

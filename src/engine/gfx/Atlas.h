@@ -64,7 +64,8 @@ class Atlas {
   bool PutOnPage(Entry& entry, const Bitmap& bitmap, long unusedSince);
   bool MakeRoomAlone(float pixels, long unusedSince);
   void PutAlone(Entry& entry, const Bitmap& bitmap);
-  bool EvictOldest(Entries& entries, long unusedSince, bool sparesAhead = true);
+  // Answers how many pixels it gave back: none when nothing may go.
+  float EvictOldest(Entries& entries, long unusedSince, bool sparesAhead = true);
   void Evict(Entries& entries, Entries::iterator entry);
   Entries& HomeOf(const Entry& entry) { return entry.region.texture == page ? onPage : alone; }
 

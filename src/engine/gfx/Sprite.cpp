@@ -18,7 +18,7 @@
 
 namespace astrion {
 
-// The source is kept deflated, which takes it to about a fifth, and is inflated only to be rasterised.
+// The source is kept deflated, which takes it to about a quarter, and is inflated only to be rasterised.
 struct Sprite::Data {
   std::string path;
   std::vector<Bytef> deflated;
