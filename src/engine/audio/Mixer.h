@@ -62,7 +62,7 @@ class Mixer {
     Decoding decoded;  // valid while decoded or being decoded
   };
 
-  void Decode(const std::vector<Effect*>& effects);
+  void Decode(const std::vector<Effect*>& due);
   bool IsPlaying(const Mix_Chunk* chunk) const;
 
   bool open = false;
