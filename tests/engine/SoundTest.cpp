@@ -81,6 +81,18 @@ TEST_F(Sound, ALetGoEffectStaysUntilItsVoiceIsDoneAndCanBeHeldBackMeanwhile) {
   EXPECT_TRUE(Mixer::Get().IsDecoded("KO"));
 }
 
+TEST_F(Sound, ASceneThatHoldsTheSameSoundsAsTheLastTakesThemBackAsTheyAre) {
+  Scenes::Register("Held",
+                   [](Node& scene) { scene.Add<HeldSounds>(std::vector{AudioClip::SceneEffect("KO")}); });
+  Scenes::Load("Held");
+  const std::size_t held = Settled();
+  ASSERT_GT(held, 0u) << "no sound card opened";
+
+  Scenes::Load("Held");
+  engine.Step();
+  EXPECT_EQ(Mixer::Get().DecodedBytes(), held) << "decoded again";
+}
+
 TEST_F(Sound, AnEffectPlayedWhereNothingHoldsItIsKeptFromThen) {
   const AudioClip hit = AudioClip::SceneEffect("hit");
   auto& source = Scenes::Root().AddChild().Add<AudioSource>();

@@ -126,7 +126,6 @@ void Mixer::Release(const std::vector<AudioClip>& clips) {
     if (--effect.holds > 0 || effect.kept || !effect.decoded.valid()) continue;
     released.emplace_back(&effect, std::exchange(effect.decoded, {}));
   }
-  LetGoOfFinished();
 }
 
 void Mixer::LetGoOfFinished() {

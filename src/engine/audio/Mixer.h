@@ -34,7 +34,8 @@ class Mixer {
   void Load(const AudioClip& clip);
   // Decodes what is not yet decoded, one after another in this order.
   void Hold(const std::vector<AudioClip>& clips);
-  // What nothing holds any longer goes once no voice is playing it.
+  // What nothing holds any longer goes once no voice is playing it, at the earliest by the next
+  // `LetGoOfFinished`: a scene that follows and holds it too takes it back as it is.
   void Release(const std::vector<AudioClip>& clips);
   void LetGoOfFinished();
 
