@@ -1,7 +1,9 @@
 #include "engine/anim/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/gfx/Painter.h"
 
