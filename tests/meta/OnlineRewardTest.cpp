@@ -28,6 +28,16 @@ TEST_F(OnlineReward, CountsDownToTheHourAndThenPays) {
   EXPECT_TRUE(Shows("01:00:00\n Remaining") || Shows("00:59:59\n Remaining"));
 }
 
+TEST_F(OnlineReward, AnHourOnTheMenuIsAnHourOnTheClock) {
+  Start(Settled());
+  DataManager::instance->timeReward = {};
+  Step(3600);
+  EXPECT_NEAR(DataManager::instance->timeReward.time(), 3600, 1);
+  Tap("UIMainMenu.BtnOnlineRewardClick");
+  Tap(kClaim);
+  EXPECT_EQ(Saved().gold, 120);
+}
+
 TEST_F(OnlineReward, TheVideoComesFirstAndMultipliesAFullClock) {
   OpenAt(Data::fullTime - 1);
   Step(2);

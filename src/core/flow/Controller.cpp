@@ -19,17 +19,17 @@ void Controller::Start() {
   StartServices();
 }
 
+// The clock counts steps rather than summing their lengths: sixty steps of 1/60 s fall just short of a
+// second in single precision, which would stretch every second of the clock to sixty-one steps.
 void Controller::Update() {
-  if (DataManager::instance->timeReward.IsRunning()) SetTempTime(_tempTime + Time::Delta());
+  TimeReward& clock = DataManager::instance->timeReward;
+  if (!clock.IsRunning()) return;
+  tempSteps += Time::Scale();
+  for (; tempSteps >= Time::kStepsPerSecond && clock.IsRunning(); tempSteps -= Time::kStepsPerSecond)
+    clock.SetTime(clock.time() + 1);
 }
 
-void Controller::SetTempTime(float value) {
-  _tempTime = value;
-  if (_tempTime < 1) return;
-  _tempTime = 0;
-  TimeReward& clock = DataManager::instance->timeReward;
-  clock.SetTime(clock.time() + 1);
-}
+float Controller::tempTime() const { return tempSteps / Time::kStepsPerSecond; }
 
 void Controller::LoadScene(SceneState scene, ScreenState screen) {
   AdsManager::Instance->isShowBanner = false;

@@ -72,8 +72,7 @@ class Controller : public Component {
   void SetGameBuff_BuffDamage(bool isBuff);
 
   // The part of the present second that the online-time clock has counted.
-  float tempTime() const { return _tempTime; }
-  void SetTempTime(float value);
+  float tempTime() const;
 
   void Awake() override;
   void Start() override;
@@ -89,7 +88,7 @@ class Controller : public Component {
   void FetchComplete(FetchStatus status);
   void ApplyRemoteValues();
 
-  float _tempTime = 0;
+  float tempSteps = 0;  // scaled steps, a whole number while time runs at its own pace
 };
 
 }  // namespace astrion
