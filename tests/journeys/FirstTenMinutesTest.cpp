@@ -187,7 +187,16 @@ TEST_F(FirstTenMinutes, AFreshPlayerGoesOnToABattleOfEachMode) {
   Tap("UIMainMenu.BtnChallengeClick");
   Tap("UIChallenge.ButtonTower");
   Tap("UITowerMode.ButtonPlay");
-  FightUntil("PopupLose_Tower.ButtonHome");  // even its first floor is far beyond a beginner
+  // A beginner seldom climbs even the first floor, but may; either way the floor has taken its stamina.
+  driver->SetBot(true);
+  const auto home = [] {
+    for (const char* way : {"PopupLose_Tower.ButtonHome", "PopupWin_Tower.ButtonHome"})
+      if (CanTap(way)) return std::string(way);
+    return std::string();
+  };
+  WaitUntil([&] { return !home().empty(); }, 180);
+  driver->SetBot(false);
+  Tap(home());
   EXPECT_EQ(Saved().stamina, 2);
   reachMenu();
 

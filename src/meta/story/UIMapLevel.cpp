@@ -40,7 +40,6 @@ void UIMapLevel::InitUI() {
   const int chapter = Chapters::OfLevel(EasyFrontier());
   Controller::instance->chapter = chapter;
   BtnChapterClick(chapter, itemChapterList[chapter]->countChapter);
-  SelectLevel(EasyFrontier());
   for (ItemWinSteak* pip : winSteakList) pip->LoadData();
 }
 
@@ -61,8 +60,9 @@ void UIMapLevel::BtnChapterClick(int id, int firstLevel) {
   Chapter& shown = *chapterList.at(id);
   for (Chapter* chapter : chapterList) chapter->node.SetActive(chapter == &shown);
   shown.InitLevel(*this, firstLevel);
+  // What the panel shows is what Start fights, in this chapter's arena: its frontier, or its last level.
   const int lastLevel = firstLevel + static_cast<int>(shown.listLevel.size()) - 1;
-  SetPopupInfoLevel(std::min(EasyFrontier(), lastLevel));
+  SelectLevel(std::min(EasyFrontier(), lastLevel));
 }
 
 void UIMapLevel::ShowChapterUnLock(int id) {

@@ -24,7 +24,7 @@ class UIMapLevel : public LevelScreen {
   void Init() override;
   void SelectLevel(int level) override;
   void MarkChapter(int id);
-  // Turns to an open chapter. The level that Start plays stays as it was.
+  // Turns to an open chapter and selects its frontier, or its last level when the frontier lies beyond it.
   void BtnChapterClick(int id, int firstLevel);
   // Says, in place of the opponents, what opens a locked chapter.
   void ShowChapterUnLock(int id);

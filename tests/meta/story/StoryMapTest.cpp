@@ -1,3 +1,5 @@
+#include "battle/fighter/HeroControl.h"
+#include "battle/match/GameManager.h"
 #include "core/progress/DataManager.h"
 #include "engine/ui/Image.h"
 #include "meta/story/Chapter.h"
@@ -64,22 +66,42 @@ TEST_F(StoryMap, APassedLevelShowsItsStarsAndPaysHalfWithNoGems) {
   EXPECT_EQ(Controller::instance->levelGameSelected, 1);
 }
 
-TEST_F(StoryMap, TabsTurnThePageButLeaveTheChosenLevel) {
+TEST_F(StoryMap, ATabChoosesTheLevelItShowsAndStartFightsItInThatChapter) {
   Open(Settled().EasyLevel(14));
   Tap("ItemChapter.BtnItemClick#3");
   EXPECT_TRUE(Shows("You must pass chapter 'Amber Ruins'to unlock chapter"));
   EXPECT_TRUE(CanTap(Level(14)));
   EXPECT_EQ(Controller::instance->chapter, 1);
+  EXPECT_EQ(Controller::instance->levelGameSelected, 14);
 
   Tap("ItemChapter.BtnItemClick#0");
   EXPECT_TRUE(Shows("Opponent's Info") && Shows("x47")) << "half the gold of level 10";
   EXPECT_TRUE(CanTap(Level(10)) && !HasControl(Level(14)));
   EXPECT_EQ(Controller::instance->chapter, 0);
-  EXPECT_EQ(Controller::instance->levelGameSelected, 14);
+  EXPECT_EQ(Controller::instance->levelGameSelected, 10);
+  EXPECT_EQ(LevelsUnderTheArrow(), std::vector{10});
+  EXPECT_TRUE(Shows("Level 10") && !Shows("Level 14"));
 
+  Tap(Level(4));
+  Tap("ItemChapter.BtnItemClick#1");
+  EXPECT_EQ(Controller::instance->levelGameSelected, 14) << "the frontier, in its own chapter";
+  Tap("ItemChapter.BtnItemClick#0");
+
+  TapAndSettle("UIMapLevel.BtnStartGame");
+  Tap("UISelectHero.BtnFightClick");
+  WaitForScene(StrScene::storyMode);
+  EXPECT_EQ(Controller::instance->chapter, 0);
+  EXPECT_EQ(GameManager::instance->_Enemy->idHero, DataManager::instance->LevelRow(10).lstEnemies.front());
+}
+
+TEST_F(StoryMap, TheMapReopensOnTheFrontierWhateverTabWasLastTapped) {
+  Open(Settled().EasyLevel(14));
+  TapAndSettle("ItemChapter.BtnItemClick#0");
   TapAndSettle("UIMapLevel.BtnBackClick");
   TapAndSettle("UIMainMenu.ButtonCampain");
   EXPECT_TRUE(CanTap(Level(14)) && !HasControl(Level(10)));
+  EXPECT_EQ(Controller::instance->levelGameSelected, 14);
+  EXPECT_EQ(Controller::instance->chapter, 1);
 }
 
 TEST_F(StoryMap, TheNewestPipOfTheStreakFillsOrDrainsOverTwoSeconds) {
