@@ -26,8 +26,8 @@ TEST_F(Shop, EachRowIsDoubledTheFirstTimeOnlyAndRemembersIt) {
     int amount;
     const char* parameter;
     std::vector<int> logged;
-  } lastRows[] = {{"Gold", &SavedGame::gold, 150000, "gold_in_shop", {600000, 150000}},
-                  {"Gem", &SavedGame::gem, 1200, "gem_in_shop", {1200}},
+  } lastRows[] = {{"Gold", &SavedGame::gold, 150000, "gold_in_shop", {300000, 150000}},
+                  {"Gem", &SavedGame::gem, 1200, "gem_in_shop", {2400, 1200}},
                   {"Item", &SavedGame::beanItem, 65, "gold_in_shop", {}}};
   Start(Settled().Items(0, 0, 0));
   for (const auto& row : lastRows) {

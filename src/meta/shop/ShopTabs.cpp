@@ -31,11 +31,10 @@ const Shelf& ShelfOf(ShopIAPState tab) {
 
 int MultipleOf(ShopIAPState tab, int id) { return (*DataManager::instance.*ShelfOf(tab).multiple)(id); }
 
-void LogSale(ShopIAPState tab, int value) {
-  constexpr int kMostGemsLogged = 2400;
-  if (tab == ShopIAPState::gold) AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gold_in_shop", value});
-  if (tab == ShopIAPState::gem && value <= kMostGemsLogged)
-    AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gem_in_shop", value});
+// What the row grants, its first-buy doubling included.
+void LogSale(ShopIAPState tab, int granted) {
+  if (tab == ShopIAPState::gold) AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gold_in_shop", granted});
+  if (tab == ShopIAPState::gem) AnalyticManager::Log(Config::GOLD_GEM_IN_OUT, {"gem_in_shop", granted});
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void ShopIAP_Goods::ShowReward(int id) {
                                  (*DataManager::instance.*ShelfOf(shopIAPState).markBought)(id);
                                  UpdateUI();
                                }}});
-  LogSale(shopIAPState, multiple * reward.number);  // a first purchase weighs double in the statistics
+  LogSale(shopIAPState, reward.number);
 }
 
 const char* ShopIAP_Currency::TakenKey() const {
