@@ -21,6 +21,8 @@ class Notifications : public Object {
   };
 
   struct Message {
+    // A message takes the place of one still pending under the same id.
+    int id = 0;
     std::string channel, title, text, largeIcon;
     DateTime fireTime;
   };

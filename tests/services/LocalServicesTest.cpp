@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/flow/Controller.h"
 #include "core/glue/AdsManager.h"
 #include "core/glue/AnalyticManager.h"
@@ -93,6 +95,43 @@ TEST_F(Services, AnEventCarriesTheSelectedDifficultysLevelUnlessThisIsATestDevic
   AnalyticManager::Log(Config::OPEN_ADS, {"revival", 1});
   EXPECT_EQ(TakeJson("analytics"),
             Lines{R"({"kind":"analytics","name":"open_ads","params":{"level":6,"star":3,"spin":1}})"});
+}
+
+TEST_F(Services, ARemindersRepeatReplacesTheOnePendingAndTheSameDayOnesComeOnceADate) {
+  // The channels scheduled since the last call, "+" marking one that replaces a pending one.
+  const auto scheduled = [this] {
+    Lines channels;
+    for (const Event& event : driver->TakeEvents()) {
+      if (event.kind != "notification") continue;
+      const auto json = nlohmann::json::parse(event.json);
+      channels.push_back(json.at("channel").get<std::string>() + (json.value("replaces", false) ? "+" : ""));
+    }
+    return channels;
+  };
+  settings.clock = DateTime::Of(2026, 3, 5, 10);
+  Boot(Save().PastTutorial());
+  Step(0.5);
+  EXPECT_EQ(scheduled(), (Lines{"1", "2", "3"}));
+
+  Restart(3600);
+  EXPECT_EQ(scheduled(), Lines{"1+"}) << "the second start of a day";
+
+  Restart(31 * 86400.0 - 3600);
+  EXPECT_EQ(scheduled(), (Lines{"1", "2", "3"})) << "the same day of the next month";
+
+  std::ofstream(saveFolder->path + "/notifications.pending.json") << "{\"1\":";
+  Restart(60);
+  EXPECT_EQ(scheduled(), Lines{"1"}) << "what was pending is lost with its file, and nothing else";
+  Restart(60);
+  EXPECT_EQ(scheduled(), Lines{"1+"});
+}
+
+TEST_F(Services, ADayOfTheMonthStoredByAnEarlierVersionIsAnotherDay) {
+  settings.clock = DateTime::Of(2026, 3, 5, 10);
+  Boot(Save().PastTutorial().Set("key_time_notification", 5));
+  Step(0.5);
+  EXPECT_EQ(TakeJson("notification").size(), 3u);
+  EXPECT_EQ(Prefs::GetInt("key_time_notification"), 20260305);
 }
 
 TEST_F(Services, TheAnalyticsFileNeverOutgrowsItsBound) {

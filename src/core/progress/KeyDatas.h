@@ -28,7 +28,7 @@ inline constexpr char key_owedRewards[] = "key_owedRewards";
 
 // Integers. An absent one reads as 0, but for the daily gift's multiplier, which starts at 1.
 inline constexpr char key_reset_dailyreward[] = "key_reset_dailyreward";
-inline constexpr char key_time_notification[] = "key_time_notification";  // a day of the month
+inline constexpr char key_time_notification[] = "key_time_notification";  // a date, as yyyymmdd
 inline constexpr char key_countWin[] = "countWin";
 inline constexpr char KEY_WATCH_VIDEO[] = "key_watch_video";
 inline constexpr char KEY_VIDEO_X2[] = "key_video_x2";

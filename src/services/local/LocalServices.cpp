@@ -12,6 +12,7 @@
 #include "services/Social.h"
 #include "services/local/Journal.h"
 #include "services/local/LocalAds.h"
+#include "services/local/PendingNotifications.h"
 #include "services/local/ServicesFile.h"
 
 namespace astrion {
@@ -84,13 +85,16 @@ struct LocalNotifications : Notifications {
   }
 
   void Schedule(const Message& message) override {
-    AnnounceAndKeep(kNotificationsFile,
-                    {{"kind", "notification"},
-                     {"channel", message.channel},
-                     {"minutes", std::lround(message.fireTime.SecondsSince(DateTime::Now()) / 60)},
-                     {"title", message.title},
-                     {"text", message.text}});
+    Journal::Entry entry{{"kind", "notification"},
+                         {"channel", message.channel},
+                         {"minutes", std::lround(message.fireTime.SecondsSince(DateTime::Now()) / 60)},
+                         {"title", message.title},
+                         {"text", message.text}};
+    if (pending.Replace(message.id, message.fireTime)) entry["replaces"] = true;
+    AnnounceAndKeep(kNotificationsFile, std::move(entry));
   }
+
+  PendingNotifications pending;
 };
 
 struct LocalLinks : Links {
