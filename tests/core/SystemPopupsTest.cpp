@@ -90,6 +90,18 @@ TEST_F(SystemPopups, ANoticeIsDroppedWhileAnotherShows) {
   EXPECT_TRUE(Look().HasText("Not enough Purify"));
 }
 
+TEST_F(SystemPopups, ALaterMessageStaysItsWholeTwoSeconds) {
+  Start(Player());
+  PopupNotification::Show("first");
+  Step(1.5);
+  PopupNotification::Show("second");
+  Step(1);
+  EXPECT_TRUE(Look().HasPopup("PopupNotification")) << "the first one's close came and went";
+  EXPECT_TRUE(Look().HasText("second"));
+  Step(1.2);
+  EXPECT_FALSE(Look().HasPopup("PopupNotification"));
+}
+
 TEST_F(SystemPopups, EscapeOnTheMenuAsksToQuitOverTheBanner) {
   Start(Player());
   Input::KeyDown(kEscapeKey);

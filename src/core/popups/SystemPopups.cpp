@@ -10,7 +10,8 @@ namespace astrion {
 void PopupNotification::Show(std::string txt) {
   PopupNotification& popup = Open();
   popup.txtContent->text = std::move(txt);
-  CallAfter(popup, 2, DelayClose);
+  popup.closing.Stop();
+  popup.closing = CallAfter(popup, 2, DelayClose);
 }
 
 void PopupGift::Show(std::string content, Action callback) {

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/ui/BasePopup.h"
+#include "engine/time/Jobs.h"
 
 // The popups that only say one thing, or ask one.
 namespace astrion {
 
 class Label;
 
-// A message that closes by itself.
+// A message that closes by itself. A newer message stays its whole time.
 class PopupNotification : public Popup<PopupNotification> {
  public:
   static void Show(std::string txt);
@@ -18,6 +19,8 @@ class PopupNotification : public Popup<PopupNotification> {
 
  private:
   static void DelayClose() { Dissmiss(); }
+
+  Job closing;
 };
 
 // Announces a gift, which the callback grants.
