@@ -98,13 +98,17 @@ TEST_F(Advertising, AMissingVideoFallsBackToTheOtherAndThenToAFreshLoad) {
   EXPECT_FALSE(Look().HasPopup("PopupLoadingAds"));
 }
 
-TEST_F(Advertising, ARewardWhoseOwnerIsGoneDoesNotRun) {
+TEST_F(Advertising, ARewardWhoseOwnerIsGoneDoesNotRunThoughTheVideoCounts) {
   Begin();
+  driver->SetAds(manual);
   auto owner = std::make_unique<Object>();
   Manager().ShowVideoInGame({*owner, [this] { ++rewards; }});
+  Step(5.1);
   owner.reset();
+  Tap("AdOverlay.ButtonClose");
   Step(0.2);
   EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(Prefs::GetInt("key_watch_video"), 1);
 }
 
 TEST_F(Advertising, FailedLoadsStepDownTheRemoteListOnceAndTheBackupAsksForItsLastId) {

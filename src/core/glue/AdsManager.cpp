@@ -151,8 +151,9 @@ void AdsManager::LoadBackupVideo(AdSlot& video, const char* event, const Action&
       StartRoutine(this, Utilss::delayCoroutineRealtime({this, PopupLoadingAds::Dissmiss}, kBackupPatience));
 }
 
+// A video watched to the end counts even when the reward's owner is gone and the reward is not paid.
 void AdsManager::OnVideoClosed(AdSlot& video) {
-  if (std::exchange(isReward, false) && callbackVideoInGame) {
+  if (std::exchange(isReward, false)) {
     Post(std::exchange(callbackVideoInGame, {}));
     SetCountClickVideo(SaturatedSum(countClickVideo, 1));
   }
