@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "battle/fighter/HeroFxs.h"
 #include "battle/skills/SkillControl.h"
 #include "core/flow/Controller.h"
 #include "engine/time/Time.h"
@@ -120,6 +123,21 @@ TEST_F(Actions, PoweringUpIsFasterOnAFullStreakEvenForOneSetUpWhileTimeStoodStil
     EXPECT_NEAR(Player()._Mana->Fraction(), gain, 0.005f);
     EXPECT_EQ(Heard(), Sounds{"powerLoop"});
   }
+}
+
+TEST_F(Actions, ThePlayersFirstSwingPutsOutItsAuraWhereTheOpponentsKeepsBurning) {
+  const auto isGlowing = [](const HeroControl& fighter) {
+    return std::ranges::any_of(fighter.heroFxs->objPower, [](const Node* aura) { return aura->IsActive(); });
+  };
+  StartDuel();
+  Stage({0, 0}, {4, 0});
+  for (HeroControl* fighter : {&Player(), &Enemy()}) fighter->heroFxs->Power_ShowFx();
+  Type('J');
+  Enemy().Attack();
+  EXPECT_EQ(Player().heroState, HeroState::atk_1);
+  EXPECT_EQ(Enemy().heroState, HeroState::atk_1);
+  EXPECT_FALSE(isGlowing(Player()));
+  EXPECT_TRUE(isGlowing(Enemy()));
 }
 
 TEST_F(Actions, ADashGoesAtTheTargetOrTheWayOfFlightAndSlipsPastANearGuard) {

@@ -3,6 +3,7 @@
 #include "battle/ai/AIController.h"
 #include "battle/fighter/CoolDownSkillManager.h"
 #include "battle/fighter/HPManager.h"
+#include "battle/fighter/HeroFxs.h"
 #include "battle/fighter/ManaManager.h"
 #include "engine/time/Time.h"
 
@@ -27,6 +28,12 @@ void PlayerFighter::Intro() {
 void PlayerFighter::StartFight() {
   Fighter::StartFight();
   Idle();
+}
+
+// The first swing drops any aura or shield that is still up; the opponent's stay.
+void PlayerFighter::State_Atk_1() {
+  Fighter::State_Atk_1();
+  heroFxs->HideAllFx();
 }
 
 void PlayerFighter::OnSkillBegun() { target->_AI->EnemyCallWhenUseSkill(); }

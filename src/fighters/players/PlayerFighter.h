@@ -13,6 +13,7 @@ class PlayerFighter : public Fighter {
   void Update() override;
   void Intro() override;
   void StartFight() override;
+  void State_Atk_1() override;
   void Skill_1_PowerUpdating() override { TryPowerUp(); }
   void Skill_6_DefenceDown() override;
   void Skill_6_DefenceUpdating() override;
