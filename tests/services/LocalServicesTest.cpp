@@ -119,11 +119,17 @@ TEST_F(Services, ARemindersRepeatReplacesTheOnePendingAndTheSameDayOnesComeOnceA
   Restart(31 * 86400.0 - 3600);
   EXPECT_EQ(scheduled(), (Lines{"1", "2", "3"})) << "the same day of the next month";
 
-  std::ofstream(saveFolder->path + "/notifications.pending.json") << "{\"1\":";
-  Restart(60);
-  EXPECT_EQ(scheduled(), Lines{"1"}) << "what was pending is lost with its file, and nothing else";
-  Restart(60);
-  EXPECT_EQ(scheduled(), Lines{"1+"});
+  const std::string damaged[] = {R"({"1":)",
+                                 R"({"1":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                 R"({"one":5,"1":"soon"})"};
+  for (const std::string& file : damaged) {
+    SCOPED_TRACE(file.substr(0, 20));
+    std::ofstream(saveFolder->path + "/notifications.pending.json") << file;
+    Restart(60);
+    EXPECT_EQ(scheduled(), Lines{"1"}) << "what was pending is lost with its file, and nothing else";
+    Restart(60);
+    EXPECT_EQ(scheduled(), Lines{"1+"});
+  }
 }
 
 TEST_F(Services, ADayOfTheMonthStoredByAnEarlierVersionIsAnotherDay) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,9 @@ void PendingNotifications::Load() {
   const std::string path = PathOfFile();
   const auto text = path.empty() ? std::nullopt : Assets::ReadFile(path);
   if (!text) return;
-  const Json file = Json::parse(*text, nullptr, false);
+  // Only the top level is wanted; a file nested without end is not held in memory.
+  const auto flat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
+  const Json file = Json::parse(*text, flat, false);
   if (!file.is_object()) return;
   for (const auto& [key, ticks] : file.items()) {
     int id = 0;
